@@ -1,0 +1,31 @@
+#include "app/html_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+namespace app {
+
+QString lessonHtmlPath(const QString& fileName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("html/") + fileName);
+}
+
+HtmlView::HtmlView(const QString& fileName, QWidget* parent)
+    : QTextBrowser(parent), fileName_(fileName)
+{
+    setOpenExternalLinks(false);
+    setOpenLinks(true);
+}
+
+void HtmlView::navigate()
+{
+    // A missing or unreadable file just leaves the view empty; the next visit tries again.
+    const QUrl url = QUrl::fromLocalFile(lessonHtmlPath(fileName_));
+    if (source() == url)
+        reload();
+    else
+        setSource(url);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+
+namespace app {
+
+// The path of one of the lesson's HTML pages: the folder "html" beside the executable.
+QString lessonHtmlPath(const QString& fileName);
+
+// Shows one of the lesson's HTML pages; navigate() loads it afresh each time.
+class HtmlView : public QTextBrowser {
+public:
+    HtmlView(const QString& fileName, QWidget* parent);
+
+    void navigate();
+
+private:
+    QString fileName_;
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "app/start_page.h"
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace app {
+
+TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Image1"));
+}
+
+void TitlePicture::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        image_.load(QStringLiteral(":/title.jpg"));
+    if (image_.isNull())
+        return;
+    QSize fitted = image_.size();
+    if (fitted.width() > width() || fitted.height() > height())
+        fitted.scale(size(), Qt::KeepAspectRatio);
+    if (scaled_.size() != fitted)
+        scaled_ = fitted == image_.size()
+                      ? image_
+                      : image_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(this);
+    painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, scaled_);
+}
+
+StartPage::StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
+                     QWidget* parent)
+    : QWidget(parent), picture_(new TitlePicture(this))
+{
+    auto* goal = ui::button(this, QStringLiteral("Цель работы"), {1064, 672, 171, 25});
+    goal->setObjectName(QStringLiteral("Button785"));
+    goal->setFont(ui::font(11, ui::Bold));
+    auto* registration =
+        ui::button(this, QStringLiteral("Регистрация обучаемых"), {1064, 632, 171, 25});
+    registration->setObjectName(QStringLiteral("Button786"));
+    registration->setFont(ui::font(11, ui::Bold));
+    ui::setTextColour(registration, ui::colour::Green);
+    setTabOrder(goal, registration);
+
+    connect(registration, &QPushButton::clicked, this, std::move(openQuestionnaire));
+    connect(goal, &QPushButton::clicked, this, std::move(openGoal));
+    picture_->lower();
+}
+
+void StartPage::resizeEvent(QResizeEvent*) { picture_->setGeometry(rect()); }
+
+}  // namespace app

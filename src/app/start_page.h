@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace app {
+
+// The lesson's title picture: drawn centred, scaled down to fit with its proportions kept,
+// never enlarged.
+class TitlePicture : public QWidget {
+public:
+    explicit TitlePicture(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;  // decoded at the first paint: the start page is not shown at start-up
+    QImage scaled_;
+};
+
+// Page "Начало": the title picture and the buttons to the two side windows.
+class StartPage : public QWidget {
+public:
+    StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
+              QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TitlePicture* picture_;
+};
+
+}  // namespace app

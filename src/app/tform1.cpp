@@ -1,0 +1,127 @@
+#include "app/tform1.h"
+
+#include "app/activation.h"
+#include "app/html_view.h"
+#include "app/start_page.h"
+#include "app/workbench.h"
+#include "indication/indication_page.h"
+#include "mux/mux_config_page.h"
+#include "network/capacity_page.h"
+#include "network/network_building_page.h"
+#include "network/registration_page.h"
+#include "quiz/quiz_page.h"
+#include "switching/switching_page.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PageEntry {
+    const char* objectName;
+    const char* caption;
+};
+
+// clang-format off
+constexpr PageEntry kPages[TForm1::PageCount] = {
+    {"TabSheet19", "Начало"},
+    {"TabSheet16", "Теория"},
+    {"TabSheet1",  "Построение сети"},
+    {"TabSheet18", "Прописка соединения "},
+    {"TabSheet2",  "Распределение емкости"},
+    {"TabSheet3",  "Конфигурирование MUX"},
+    {"TabSheet5",  "Распределение коммутационной нагрузки"},
+    {"TabSheet4",  "Индикация правильности соединения"},
+    {"TabSheet17", "Проверка знаний"},
+};
+// clang-format on
+
+// Tabs drawn as push buttons; the pressed one is the page shown.
+const char* const kButtonTabs =
+    "QTabBar::tab { background: palette(button); border: 1px solid palette(dark);"
+    " border-top-color: palette(light); border-left-color: palette(light);"
+    " padding: 3px 7px; margin: 1px 1px 2px 1px; }"
+    "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark);"
+    " border-bottom-color: palette(light); border-right-color: palette(light); }";
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(
+        "Лабораторно-практическое занятие ''Распределение канальной нагрузки в сети PDH, режим "
+        "offline\""));
+
+    auto* panel = new ui::Panel(this, {}, ui::Bevel::None, ui::Bevel::Lowered);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+
+    pageControl_ = new QTabWidget(panel);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    pageControl_->tabBar()->setStyleSheet(QString::fromLatin1(kButtonTabs));
+    pageControl_->setUsesScrollButtons(true);
+    auto* inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(1, 1, 1, 1);
+    inner->addWidget(pageControl_);
+
+    theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
+    auto* theoryPage = new QWidget;
+    auto* theoryLayout = new QVBoxLayout(theoryPage);
+    theoryLayout->setContentsMargins(0, 0, 0, 0);
+    theoryLayout->addWidget(theory_);
+
+    auto* switching = new switching::SwitchingPage;
+    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
+    QWidget* pages[PageCount] = {
+        new app::StartPage([this] { if (openQuestionnaire_) openQuestionnaire_(); },
+                           [this] { if (openGoal_) openGoal_(); }),
+        theoryPage,
+        new network::NetworkBuildingPage,
+        new network::RegistrationPage,
+        new network::CapacityPage,
+        new mux::MuxConfigPage,
+        switching,
+        new indication::IndicationPage(*switching),
+        quiz_,
+    };
+    for (int i = 0; i < PageCount; ++i) {
+        pages[i]->setObjectName(QString::fromLatin1(kPages[i].objectName));
+        pageControl_->addTab(pages[i], QString::fromUtf8(kPages[i].caption));
+    }
+    pageControl_->setCurrentIndex(NetworkBuildingPage);
+
+    connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
+        if (!programSelection_)
+            PageControl1Change();
+    });
+    new app::InAppActivation(this, [this] { FormActivate(); });
+
+    move(190, 106);
+    resize(1067, 474);
+}
+
+void TForm1::selectPage(int index)
+{
+    programSelection_ = true;
+    pageControl_->setCurrentIndex(index);
+    programSelection_ = false;
+}
+
+void TForm1::bringToFront() { app::bringToFront(this); }
+
+void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
+                                  std::function<void()> openGoal)
+{
+    openQuestionnaire_ = std::move(openQuestionnaire);
+    openGoal_ = std::move(openGoal);
+}
+
+void TForm1::FormActivate() { theory_->navigate(); }
+
+void TForm1::PageControl1Change() { quiz_->RestartTest(); }

@@ -1,0 +1,67 @@
+#include "app/tform2.h"
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Strip {
+    const char* label;
+    QPoint labelPos;
+};
+
+constexpr Strip kStrips[] = {
+    {"Фамилия", {24, 32}},
+    {"Имя", {24, 24}},
+    {"Группа", {24, 24}},
+};
+
+}  // namespace
+
+TForm2::TForm2(std::function<void()> showMainWindow) : showMainWindow_(std::move(showMainWindow))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Анкета"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* panel = new ui::Panel(this, {});
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+
+    QWidget* previous = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        auto* strip = new ui::Panel(panel, {0, 80 * i, 400, 80});
+        strip->setObjectName(QStringLiteral("Panel%1").arg(i + 2));
+        ui::label(strip, QString::fromUtf8(kStrips[i].label), kStrips[i].labelPos,
+                  ui::font(24, ui::Bold), ui::colour::Maroon);
+        auto* edit = new QLineEdit(strip);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setGeometry(152, 32, 241, 28);
+        edit->setFont(ui::font(16, ui::Bold));
+        if (previous)
+            setTabOrder(previous, edit);
+        previous = edit;
+    }
+    auto* cancel = ui::button(panel, QStringLiteral("Отмена"), {40, 328, 75, 25});
+    cancel->setObjectName(QStringLiteral("Button1"));
+    auto* enter = ui::button(panel, QStringLiteral("Ввести"), {320, 328, 75, 25});
+    enter->setObjectName(QStringLiteral("Button2"));
+    setTabOrder(previous, cancel);
+    setTabOrder(cancel, enter);
+    connect(cancel, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(enter, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    move(192, 109);
+    resize(408, 376);
+}
+
+void TForm2::Button1Click() { showMainWindow_(); }
+
+void TForm2::Button2Click() { showMainWindow_(); }

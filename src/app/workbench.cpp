@@ -1,0 +1,39 @@
+#include "app/workbench.h"
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace app {
+
+void setUpApplication(QApplication& application)
+{
+    ui::installFontSubstitutes();
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = application.style()->standardPalette();
+    palette.setColor(QPalette::Window, ui::colour::BtnFace);
+    palette.setColor(QPalette::Button, ui::colour::BtnFace);
+    palette.setColor(QPalette::WindowText, ui::colour::WindowText);
+    application.setPalette(palette);
+    application.setFont(ui::font(11));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Распределение канальной нагрузки"));
+}
+
+void bringToFront(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+Workbench::Workbench() : form2([this] { form1.bringToFront(); })
+{
+    form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
+}
+
+}  // namespace app

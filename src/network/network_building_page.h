@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+namespace network {
+
+class NetworkBuildingPage : public QWidget {
+public:
+    explicit NetworkBuildingPage(QWidget* parent = nullptr);
+};
+
+}  // namespace network

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+namespace network {
+
+class RegistrationPage : public QWidget {
+public:
+    explicit RegistrationPage(QWidget* parent = nullptr);
+};
+
+}  // namespace network

@@ -1,0 +1,25 @@
+#include "ui/fonts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+QFont font(int pixelHeight, int style)
+{
+    QFont f(QString::fromLatin1(kFamily));
+    f.setPixelSize(pixelHeight);
+    f.setBold(style & Bold);
+    f.setItalic(style & Italic);
+    f.setStrikeOut(style & StrikeOut);
+    return f;
+}
+
+void installFontSubstitutes()
+{
+    // Liberation Sans keeps the narrow widths the page geometry was laid out for.
+    QFont::insertSubstitutions(QString::fromLatin1(kFamily),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+}  // namespace ui

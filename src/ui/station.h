@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace ui {
+
+// The five stations of the ring, in the order of every page set.
+enum class Station { A, B, V, G, D };
+
+inline constexpr std::array<Station, 5> kStations{Station::A, Station::B, Station::V, Station::G,
+                                                  Station::D};
+
+constexpr int stationIndex(Station s) { return static_cast<int>(s); }
+
+// "А" … "Д", Cyrillic capitals.
+QString stationLetter(Station s);
+
+// "Сетевой узел А", "Сетевая станция Б" …: the caption of a station's tab.
+QString stationTabCaption(Station s);
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/widgets.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace ui {
+
+QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& font,
+              const QColor& colour)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    l->setText(text);
+    setTextColour(l, colour);
+    l->move(pos);
+    l->adjustSize();
+    return l;
+}
+
+void setOpaque(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, colour);
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(geometry);
+    return b;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    widget->setPalette(p);
+}
+
+Panel::Panel(QWidget* parent, const QRect& geometry, Bevel inner, Bevel outer)
+    : QFrame(parent), inner_(inner), outer_(outer)
+{
+    setGeometry(geometry);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    for (Bevel bevel : {outer_, inner_}) {
+        if (bevel == Bevel::None)
+            continue;
+        const bool raised = bevel == Bevel::Raised;
+        painter.setPen(raised ? light : dark);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(raised ? dark : light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QAbstractButton;
+class QPushButton;
+
+namespace ui {
+
+// The pages are laid out in fixed pixel positions; these builders place one control each.
+
+// A label at `pos`, sized to its text, plain text, transparent over what lies beneath.
+QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& font,
+              const QColor& colour = QColor(0, 0, 0));
+
+// Gives a label an opaque background of `colour`.
+void setOpaque(QLabel* label, const QColor& colour);
+
+// A push button at `geometry`.
+QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry);
+
+// Sets the text colour of a button, label or edit.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+enum class Bevel { None, Lowered, Raised };
+
+// A panel with a one-pixel inner and outer bevel, in the look of the lesson's equipment.
+class Panel : public QFrame {
+public:
+    Panel(QWidget* parent, const QRect& geometry, Bevel inner = Bevel::None,
+          Bevel outer = Bevel::Raised);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bevel inner_;
+    Bevel outer_;
+};
+
+}  // namespace ui
