@@ -1,8 +1,8 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test` and `make package`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan clean
+.PHONY: deps configure build run test test-asan package package-test clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,15 @@ test-asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, built into $(BUILD)/; stale packages go first so that one is left.
+package: build
+	@rm -f $(BUILD)/pdh-workbench_*.deb
+	@cd $(BUILD) && cpack -G DEB
+
+# Installs the package on this machine, starts it headless, checks it and removes it again.
+package-test: package
+	packaging/smoke-test $(BUILD)/pdh-workbench_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
