@@ -19,7 +19,6 @@ void setUpApplication(QApplication& application)
     palette.setColor(QPalette::WindowText, ui::colour::WindowText);
     application.setPalette(palette);
     application.setFont(ui::font(11));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Распределение канальной нагрузки"));
 }
 
 void bringToFront(QWidget* window)

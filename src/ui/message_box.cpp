@@ -20,7 +20,7 @@ void presentInBox(const QString& text)
             }
         }
     }
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Распределение канальной нагрузки"),
                     QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
                     owner);
     box.setTextFormat(Qt::PlainText);
