@@ -50,6 +50,9 @@ StartPage::StartPage(std::function<void()> openQuestionnaire, std::function<void
     picture_->lower();
 }
 
-void StartPage::resizeEvent(QResizeEvent*) { picture_->setGeometry(rect()); }
+void StartPage::resizeEvent(QResizeEvent*)
+{
+    picture_->setGeometry(rect());
+}
 
-}  // namespace app
+} // namespace app

@@ -47,7 +47,7 @@ const char* const kButtonTabs =
     "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark);"
     " border-bottom-color: palette(light); border-right-color: palette(light); }";
 
-}  // namespace
+} // namespace
 
 TForm1::TForm1()
 {
@@ -79,8 +79,15 @@ TForm1::TForm1()
     auto* switching = new switching::SwitchingPage;
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
     QWidget* pages[PageCount] = {
-        new app::StartPage([this] { if (openQuestionnaire_) openQuestionnaire_(); },
-                           [this] { if (openGoal_) openGoal_(); }),
+        new app::StartPage(
+            [this] {
+                if (openQuestionnaire_)
+                    openQuestionnaire_();
+            },
+            [this] {
+                if (openGoal_)
+                    openGoal_();
+            }),
         theoryPage,
         new network::NetworkBuildingPage,
         new network::RegistrationPage,
@@ -113,7 +120,10 @@ void TForm1::selectPage(int index)
     programSelection_ = false;
 }
 
-void TForm1::bringToFront() { app::bringToFront(this); }
+void TForm1::bringToFront()
+{
+    app::bringToFront(this);
+}
 
 void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
                                   std::function<void()> openGoal)
@@ -122,6 +132,12 @@ void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
     openGoal_ = std::move(openGoal);
 }
 
-void TForm1::FormActivate() { theory_->navigate(); }
+void TForm1::FormActivate()
+{
+    theory_->navigate();
+}
 
-void TForm1::PageControl1Change() { quiz_->RestartTest(); }
+void TForm1::PageControl1Change()
+{
+    quiz_->RestartTest();
+}

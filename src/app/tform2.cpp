@@ -21,7 +21,7 @@ constexpr Strip kStrips[] = {
     {"Группа", {24, 24}},
 };
 
-}  // namespace
+} // namespace
 
 TForm2::TForm2(std::function<void()> showMainWindow) : showMainWindow_(std::move(showMainWindow))
 {
@@ -62,6 +62,12 @@ TForm2::TForm2(std::function<void()> showMainWindow) : showMainWindow_(std::move
     resize(408, 376);
 }
 
-void TForm2::Button1Click() { showMainWindow_(); }
+void TForm2::Button1Click()
+{
+    showMainWindow_();
+}
 
-void TForm2::Button2Click() { showMainWindow_(); }
+void TForm2::Button2Click()
+{
+    showMainWindow_();
+}

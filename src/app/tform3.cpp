@@ -18,4 +18,7 @@ TForm3::TForm3() : view_(new app::HtmlView(QStringLiteral("2.htm"), this))
     resize(862, 473);
 }
 
-void TForm3::FormActivate() { view_->navigate(); }
+void TForm3::FormActivate()
+{
+    view_->navigate();
+}

@@ -24,4 +24,4 @@ inline const QColor MenuText{0, 0, 0};
 inline const QColor DkShadow3D{64, 64, 64};
 inline const QColor GradientInactiveCaption{215, 228, 242};
 
-}  // namespace ui::colour
+} // namespace ui::colour

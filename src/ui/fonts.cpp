@@ -22,4 +22,4 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
-}  // namespace ui
+} // namespace ui

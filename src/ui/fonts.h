@@ -16,4 +16,4 @@ QFont font(int pixelHeight, int style = Regular);
 // Maps the family to the installed look-alikes; call once before any widget exists.
 void installFontSubstitutes();
 
-}  // namespace ui
+} // namespace ui

@@ -14,4 +14,4 @@ inline void drawLed(QPainter& painter, const QRect& box, const QColor& fill)
     painter.drawEllipse(box);
 }
 
-}  // namespace ui
+} // namespace ui

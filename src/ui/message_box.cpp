@@ -34,13 +34,16 @@ MessagePresenter& presenter()
     return current;
 }
 
-}  // namespace
+} // namespace
 
-void showMessage(const QString& text) { presenter()(text); }
+void showMessage(const QString& text)
+{
+    presenter()(text);
+}
 
 MessagePresenter setMessagePresenter(MessagePresenter replacement)
 {
     return std::exchange(presenter(), std::move(replacement));
 }
 
-}  // namespace ui
+} // namespace ui

@@ -16,4 +16,4 @@ using MessagePresenter = std::function<void(const QString& text)>;
 // loop); returns the presenter that was in place.
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
-}  // namespace ui
+} // namespace ui

@@ -12,7 +12,10 @@ enum class Station { A, B, V, G, D };
 inline constexpr std::array<Station, 5> kStations{Station::A, Station::B, Station::V, Station::G,
                                                   Station::D};
 
-constexpr int stationIndex(Station s) { return static_cast<int>(s); }
+constexpr int stationIndex(Station s)
+{
+    return static_cast<int>(s);
+}
 
 // "А" … "Д", Cyrillic capitals.
 QString stationLetter(Station s);
@@ -20,4 +23,4 @@ QString stationLetter(Station s);
 // "Сетевой узел А", "Сетевая станция Б" …: the caption of a station's tab.
 QString stationTabCaption(Station s);
 
-}  // namespace ui
+} // namespace ui

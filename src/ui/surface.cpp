@@ -42,4 +42,4 @@ void Surface::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-}  // namespace ui
+} // namespace ui

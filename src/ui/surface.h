@@ -38,4 +38,4 @@ private:
     std::vector<Mark> marks_;
 };
 
-}  // namespace ui
+} // namespace ui

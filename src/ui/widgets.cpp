@@ -68,4 +68,4 @@ void Panel::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace ui
+} // namespace ui

@@ -43,4 +43,4 @@ private:
     Bevel outer_;
 };
 
-}  // namespace ui
+} // namespace ui
