@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void buttonsTellWhichChannelTheyCheck();
     void verdictShowsAtOnceAndIsGoneOnTheNextShowing_data();
     void verdictShowsAtOnceAndIsGoneOnTheNextShowing();
+    void mainWindowShowsTheBoardGreyAfterAnotherPage();
 };
 
 void IndicatorBoardTest::boardLiesUnderEveryControl()
@@ -334,6 +336,31 @@ void IndicatorBoardTest::verdictShowsAtOnceAndIsGoneOnTheNextShowing()
     shown.tabs.setCurrentIndex(1);
     shown.tabs.setCurrentIndex(0);
     QVERIFY(colours() == grey);
+}
+
+// The page in its place in the main window, reading the real switching page.
+void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
+{
+    app::Workbench workbench;
+    TForm1& form1 = workbench.form1;
+    form1.resize(1300, 800);
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QTabWidget* pages = form1.pageControl();
+    QTabBar* tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::IndicationPage).center());
+    QWidget* page = pages->widget(TForm1::IndicationPage);
+    QCOMPARE(pages->currentWidget(), page);
+
+    const ChannelCheck& check = checkByButton(QStringLiteral("Button1032"));
+    const QPoint centre = centreOf(indication::indicatorBox(check.place));
+    QTest::mouseClick(page->findChild<QPushButton*>(check.buttonName), Qt::LeftButton);
+    QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Red);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::SwitchingPage).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::IndicationPage).center());
+    QCOMPARE(pages->currentWidget(), page);
+    QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Gray);
 }
 
 int main(int argc, char** argv)
