@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace indication {
 namespace {
@@ -35,10 +36,10 @@ void drawGrid(QPainter& p)
     p.drawLine(kHalves[1].left, 0, kHalves[1].left, bottom);
 
     // Lines between the sections of a half, left half first.
-    for (int s = 0; s < static_cast<int>(kSections.size()); ++s) {
-        const HalfColumns& h = halfColumns(kSections[s].half);
-        if (kSections[s].top != kHeaderBottom)
-            p.drawLine(h.left, kSections[s].top, h.right, kSections[s].top);
+    for (const Section& s : kSections) {
+        const HalfColumns& h = halfColumns(s.half);
+        if (s.top != kHeaderBottom)
+            p.drawLine(h.left, s.top, h.right, s.top);
     }
     for (const HalfColumns& h : kHalves)
         for (int x : h.pairLeft)
