@@ -13,24 +13,19 @@ using QuestionOrder = std::array<int, kBankSize>;
 // How many random swaps make one shuffle.
 inline constexpr int kShuffleSwaps = 1'000'000;
 
-// A small, fast 64-bit generator: a Weyl sequence passed through a bijective bit mixer
-// (splitmix family). Two million draws per page change must cost well under a millisecond.
+// A small, fast 64-bit generator: a Weyl sequence folded by one 64 × 64 → 128-bit multiply
+// (the wyrand construction). Two million draws per page change must cost well under a
+// millisecond, and a single multiply a draw keeps the loop short.
 class FastRandom {
 public:
     explicit constexpr FastRandom(std::uint64_t seed) : state_(seed) {}
 
     constexpr std::uint64_t next()
     {
-        state_ += 0x9e3779b97f4a7c15u;
-        return mix(state_);
-    }
-
-    // A bijection on 64-bit words that spreads every input bit over the whole output.
-    static constexpr std::uint64_t mix(std::uint64_t z)
-    {
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
+        state_ += 0xa0761d6478bd642fu;
+        const auto product =
+            static_cast<unsigned __int128>(state_) * (state_ ^ 0xe7037ed1a0b428dbu);
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
     }
 
 private:

@@ -32,11 +32,6 @@ void TestRun::restart()
     ShuffleQuestions();
 }
 
-void TestRun::ShuffleQuestions()
-{
-    shuffleOrder(order_, seedSource_());
-}
-
 void TestRun::answer(int checkedAnswer)
 {
     if (checkedAnswer == bankQuestion(currentQuestion()).rightAnswer)

@@ -23,8 +23,8 @@ public:
     // Counts back to 0, position 1, a new order.
     void restart();
 
-    // A new order from a new seed.
-    void ShuffleQuestions();
+    // A new order from a new seed. Inline, so that the benchmark times this very code.
+    void ShuffleQuestions() { shuffleOrder(order_, seedSource_()); }
 
     // Takes the answer checked for the question on screen (0 = none, else 1 … 3) and moves to
     // the next position. Only while the run is not finished.
