@@ -81,12 +81,12 @@ QuizPage::QuizPage(std::function<void()> showStartPage, QWidget* parent)
 
     answers_ = new QButtonGroup(this);
     for (int k = 1; k <= 3; ++k) {
-        const AnswerButton& spec = kAnswerButtons[k - 1];
+        const AnswerButton& place = kAnswerButtons[k - 1];
         auto* radio = new QRadioButton(teal);
-        radio->setObjectName(QString::fromLatin1(spec.objectName));
+        radio->setObjectName(QString::fromLatin1(place.objectName));
         radio->setAccessibleDescription(QStringLiteral("Вариант ответа %1").arg(k));
         radio->setFont(ui::font(16, ui::Bold));
-        radio->setGeometry(QRect(spec.pos, kAnswerButtonSize));
+        radio->setGeometry(QRect(place.pos, kAnswerButtonSize));
         answers_->addButton(radio, k);
         answerButtons_[k - 1] = radio;
     }
