@@ -1,14 +1,158 @@
 #include "quiz/quiz_page.h"
 
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "ui/widgets.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 #include <utility>
 
 namespace quiz {
+namespace {
+
+struct AnswerButton {
+    const char* objectName;
+    QPoint pos;
+};
+
+// The k-th button shows answer k of the question on screen.
+constexpr AnswerButton kAnswerButtons[3] = {
+    {"RadioButton6", {80, 216}},
+    {"RadioButton7", {80, 288}},
+    {"RadioButton8", {80, 360}},
+};
+constexpr QSize kAnswerButtonSize{1081, 25};
+
+void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
 
 QuizPage::QuizPage(std::function<void()> showStartPage, QWidget* parent)
     : QWidget(parent), showStartPage_(std::move(showStartPage))
 {
+    auto* teal = new ui::Panel(this, {});
+    setBackground(teal, QPalette::Window, ui::colour::Teal);
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(teal);
+
+    // The two strips span the panel's width inside its one-pixel bevel; the group frame and
+    // the answer buttons keep their fixed places between them.
+    auto* strips = new QVBoxLayout(teal);
+    strips->setContentsMargins(1, 1, 1, 1);
+    strips->setSpacing(0);
+
+    auto* panel39 = new ui::Panel(teal, {}, ui::Bevel::Raised, ui::Bevel::Lowered);
+    panel39->setObjectName(QStringLiteral("Panel39"));
+    panel39->setFixedHeight(144);
+    strips->addWidget(panel39);
+    strips->addStretch();
+
+    memo6_ = new QPlainTextEdit(panel39);
+    memo6_->setObjectName(QStringLiteral("Memo6"));
+    memo6_->setAccessibleName(QStringLiteral("Вопрос"));
+    memo6_->setFont(ui::font(19, ui::Bold));
+    memo6_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setBackground(memo6_, QPalette::Base, ui::colour::Teal);
+    ui::setTextColour(memo6_, ui::colour::WindowText);
+    auto* memoLayout = new QVBoxLayout(panel39);
+    memoLayout->setContentsMargins(0, 0, 0, 1);
+    memoLayout->addWidget(memo6_);
+
+    auto* radioGroup1 = new QGroupBox(QStringLiteral("Варианты ответов"), teal);
+    radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    radioGroup1->setFont(ui::font(19, ui::Bold));
+    ui::setTextColour(radioGroup1, ui::colour::Black);
+    radioGroup1->setGeometry(0, 145, 1265, 448);
+
+    answers_ = new QButtonGroup(this);
+    for (int k = 1; k <= 3; ++k) {
+        const AnswerButton& place = kAnswerButtons[k - 1];
+        auto* radio = new QRadioButton(teal);
+        radio->setObjectName(QString::fromLatin1(place.objectName));
+        radio->setAccessibleDescription(QStringLiteral("Вариант ответа %1").arg(k));
+        radio->setFont(ui::font(16, ui::Bold));
+        radio->setGeometry(QRect(place.pos, kAnswerButtonSize));
+        answers_->addButton(radio, k);
+        answerButtons_[k - 1] = radio;
+    }
+
+    auto* panel40 = new ui::Panel(teal, {}, ui::Bevel::Lowered);
+    panel40->setObjectName(QStringLiteral("Panel40"));
+    setBackground(panel40, QPalette::Window, ui::colour::Teal);
+    panel40->setFixedHeight(123);
+    strips->addWidget(panel40);
+
+    button784_ = ui::button(panel40, QStringLiteral("Следующий вопрос"), {240, 48, 177, 33});
+    button784_->setObjectName(QStringLiteral("Button784"));
+    button784_->setFont(ui::font(16, ui::Bold));
+    connect(button784_, &QPushButton::clicked, this, [this] { Button784Click(); });
+
+    label40_ = ui::label(panel40, {}, {624, 72}, ui::font(19, ui::Bold), ui::colour::WindowText);
+    label40_->setObjectName(QStringLiteral("Label40"));
 }
 
-void QuizPage::RestartTest() {}
+void QuizPage::RestartTest()
+{
+    button784_->setEnabled(true);
+    run_.restart();
+    uncheckAnswers();
+    ShowQuestion(run_.currentQuestion());
+    setCounter(run_.counterText());
+}
 
-}  // namespace quiz
+void QuizPage::ShowQuestion(int number)
+{
+    const ttst& question = bankQuestion(number);
+    memo6_->setPlainText(QString::fromUtf8(question.question));
+    for (int k = 0; k < 3; ++k)
+        answerButtons_[k]->setText(QLatin1Char(' ') + QString::fromUtf8(question.answer[k]));
+}
+
+void QuizPage::Button784Click()
+{
+    run_.answer(std::max(answers_->checkedId(), 0));
+    setCounter(run_.counterText());
+    if (run_.finished()) {
+        button784_->setEnabled(false);
+        // The start page comes first, so the trainee reads a failing grade over it.
+        if (gradeFor(run_.rightCount()).sendsToStartPage)
+            showStartPage_();
+        ui::showMessage(gradeMessage(run_.rightCount(), run_.wrongCount()));
+    } else {
+        uncheckAnswers();
+    }
+    // After the twentieth answer this is the 21st question of the order: shown, never asked.
+    ShowQuestion(run_.currentQuestion());
+}
+
+void QuizPage::uncheckAnswers()
+{
+    // An exclusive group never lets its checked button go; lift that for the moment.
+    answers_->setExclusive(false);
+    for (QRadioButton* radio : answerButtons_)
+        radio->setChecked(false);
+    answers_->setExclusive(true);
+}
+
+void QuizPage::setCounter(const QString& text)
+{
+    label40_->setText(text);
+    label40_->adjustSize();
+}
+
+} // namespace quiz
