@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,9 +140,8 @@ bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
             if (watched == radioButtons_[ui::stationIndex(s)])
                 RadioButtonMouseMove(s);
         }
-        // Movement that reaches the panel from one of its labels or edits is not over its surface.
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (watched == panel_ && panel_->childAt(move->position().toPoint()) == nullptr)
+        // The panel's labels and edits take their own pointer movement.
+        if (watched == panel_)
             Panel2MouseMove();
     }
     return QWidget::eventFilter(watched, event);

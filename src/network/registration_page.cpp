@@ -14,6 +14,8 @@
 #include <QPushButton>
 
 namespace network {
+
+using ui::Station;
 namespace {
 
 // Offsets within a block: from its title to the labels and the type box, and from the command

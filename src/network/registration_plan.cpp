@@ -2,6 +2,8 @@
 
 namespace network {
 
+using ui::Station;
+
 QString ipAddress(Station s)
 {
     return QStringLiteral("192.168.0.") + QString::number(20 + ui::stationIndex(s));
