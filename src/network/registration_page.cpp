@@ -18,11 +18,10 @@ namespace network {
 using ui::Station;
 namespace {
 
-// Offsets within a block: from its title to the labels and the type box, and from the command
-// box to the check button.
+// Offsets within a block: from its title to the labels below it, and from the command box to
+// the check button.
 constexpr QPoint kAddressOffset{16, 16};
 constexpr std::array<QPoint, 2> kConnectionOffsets{{{0, 40}, {0, 64}}};
-constexpr QPoint kTypeBoxOffset{32, 88};
 constexpr QSize kTypeBoxSize{161, 24};
 constexpr QSize kCommandBoxSize{345, 137};
 constexpr QPoint kCheckOffset{264, 144};
@@ -77,7 +76,7 @@ RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
 
         block.type = new QComboBox(this);
         block.type->setObjectName(QStringLiteral("ComboBox") + QString::number(81 + i));
-        block.type->setGeometry(QRect(m.title + kTypeBoxOffset, kTypeBoxSize));
+        block.type->setGeometry(QRect(m.typeBox, kTypeBoxSize));
         block.type->setFont(ui::font(13, ui::Bold));
         block.type->setEditable(true);
         // The list is fixed, and the trainee's letters are judged as typed, not completed.

@@ -35,6 +35,7 @@ struct Figure {
 // and how it is drawn into the map once registered.
 struct Multiplexer {
     QPoint title;
+    QPoint typeBox;
     QPoint commandBox;
     const char* checkButton; // objectName
     std::array<AggregateConnection, 2> connections;
@@ -47,27 +48,27 @@ struct Multiplexer {
 // with ports 0,1, the first also naming А's ports 0,1: these are the lesson's answers.
 // clang-format off
 inline constexpr std::array<Multiplexer, 5> kMultiplexers{{
-    {{8, 128}, {264, 120}, "Button635",
+    {{8, 128}, {40, 216}, {264, 120}, "Button635",
      {{{ui::Station::B, "00,01"}, {ui::Station::D, "02,03"}}},
      {{{"0,1", ui::Station::B, "0,1"}, {"2,3", ui::Station::D, "2,3"}}},
      {QRect(QPoint(205, 20), QPoint(225, 40)), {{{205, 30, 140, 40}, {225, 30, 290, 40}}}},
      {936, 520}},
-    {{8, 320}, {264, 304}, "Button655",
+    {{8, 320}, {40, 408}, {264, 304}, "Button655",
      {{{ui::Station::A, "00,01"}, {ui::Station::V, "02,03"}}},
      {{{"0,1", ui::Station::A, "0,1"}, {"2,3", ui::Station::V, "2,3"}}},
      {QRect(QPoint(360, 80), QPoint(380, 100)), {{{370, 80, 290, 40}, {370, 100, 350, 135}}}},
      {1048, 560}},
-    {{8, 504}, {264, 488}, "Button659",
+    {{8, 504}, {40, 592}, {264, 488}, "Button659",
      {{{ui::Station::B, "02,03"}, {ui::Station::G, "00,01"}}},
      {{{"0,1", ui::Station::G, "0,1"}, {"2,3", ui::Station::B, "2,3"}}},
      {QRect(QPoint(290, 170), QPoint(310, 190)), {{{310, 180, 350, 135}, {290, 180, 215, 180}}}},
      {1016, 624}},
-    {{624, 136}, {888, 120}, "Button782",
+    {{624, 136}, {664, 224}, {888, 120}, "Button782",
      {{{ui::Station::V, "00,01"}, {ui::Station::D, "02,03"}}},
      {{{"0,1", ui::Station::V, "0,1"}, {"2,3", ui::Station::D, "0,1"}}},
      {QRect(QPoint(120, 170), QPoint(140, 190)), {{{120, 180, 80, 135}, {140, 180, 215, 180}}}},
      {864, 624}},
-    {{624, 320}, {888, 304}, "Button783",
+    {{624, 320}, {664, 408}, {888, 304}, "Button783",
      {{{ui::Station::G, "00,01"}, {ui::Station::A, "02,03"}}},
      {{{"0,1", ui::Station::A, "0,1"}, {"0,1", ui::Station::G, "2,3"}}},
      {QRect(QPoint(50, 80), QPoint(70, 100)), {{{60, 100, 80, 135}, {60, 80, 140, 40}}}},

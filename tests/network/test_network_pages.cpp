@@ -138,6 +138,8 @@ private Q_SLOTS:
     void hoverOverAStationNamesItsRole_data();
     void hoverOverAStationNamesItsRole();
     void hoverOverThePanelSurfaceShowsTheEntryHint();
+    void blocksStandWhereTheLessonPutsThem_data();
+    void blocksStandWhereTheLessonPutsThem();
     void typeBoxJudgesEachChosenEntryOnce();
     void typingTheTypeJudgesEveryLetter();
     void wrongCommandsReferToTheTheory();
@@ -239,6 +241,62 @@ void NetworkPagesTest::hoverOverThePanelSurfaceShowsTheEntryHint()
     QTest::mouseMove(l.find(QStringLiteral("Button1")));
     QCOMPARE(hint->text(), QStringLiteral("Данные заносятся через запятую до десятых"));
     QCOMPARE(hint->pos(), QPoint(696, 472));
+}
+
+void NetworkPagesTest::blocksStandWhereTheLessonPutsThem_data()
+{
+    QTest::addColumn<Station>("station");
+    QTest::addColumn<QStringList>("texts"); // title, address, two connections ("4ТоР" Cyrillic)
+    QTest::addColumn<QPoint>("title");
+    QTest::addColumn<QPoint>("typeBox");
+    QTest::addColumn<QPoint>("commandBox");
+    QTest::addColumn<QPoint>("checkButton");
+
+    const auto texts = [](const char* letter, const char* ip, const char* first,
+                          const char* second) {
+        return QStringList{
+            QStringLiteral("Мультиплексор в станции ") + QString::fromUtf8(letter),
+            QStringLiteral("(IP-адрес:192.168.0.") + QString::fromUtf8(ip) + QLatin1Char(')'),
+            QStringLiteral("Соединение ") + QString::fromUtf8(first) + QStringLiteral(" 4ТоР"),
+            QStringLiteral("Соединение ") + QString::fromUtf8(second) + QStringLiteral(" 4ТоР")};
+    };
+    QTest::newRow("A") << Station::A << texts("А", "20", "А-Б 00,01", "А-Д 02,03") << QPoint(8, 128)
+                       << QPoint(40, 216) << QPoint(264, 120) << QPoint(528, 264);
+    QTest::newRow("B") << Station::B << texts("Б", "21", "Б-А 00,01", "Б-В 02,03") << QPoint(8, 320)
+                       << QPoint(40, 408) << QPoint(264, 304) << QPoint(528, 448);
+    QTest::newRow("V") << Station::V << texts("В", "22", "В-Б 02,03", "В-Г 00,01") << QPoint(8, 504)
+                       << QPoint(40, 592) << QPoint(264, 488) << QPoint(528, 632);
+    QTest::newRow("G") << Station::G << texts("Г", "23", "Г-В 00,01", "Г-Д 02,03")
+                       << QPoint(624, 136) << QPoint(664, 224) << QPoint(888, 120)
+                       << QPoint(1152, 264);
+    QTest::newRow("D") << Station::D << texts("Д", "24", "Д-Г 00,01", "Д-А 02,03")
+                       << QPoint(624, 320) << QPoint(664, 408) << QPoint(888, 304)
+                       << QPoint(1152, 448);
+}
+
+void NetworkPagesTest::blocksStandWhereTheLessonPutsThem()
+{
+    QFETCH(Station, station);
+    QFETCH(QStringList, texts);
+    QFETCH(QPoint, title);
+    QFETCH(QPoint, typeBox);
+    QFETCH(QPoint, commandBox);
+    QFETCH(QPoint, checkButton);
+    Lesson l;
+    l.form.selectPage(TForm1::RegistrationPage);
+    QWidget* page = l.form.findChild<QWidget*>(QStringLiteral("TabSheet18"));
+    // Title, address and the two connections stand one under the other, the address indented.
+    const QList<QPoint> at{title, title + QPoint(16, 16), title + QPoint(0, 40),
+                           title + QPoint(0, 64)};
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(page->childAt(at[i] + QPoint(2, 2)));
+        QVERIFY2(label != nullptr, qPrintable(texts[i]));
+        QCOMPARE(label->pos(), at[i]);
+        QCOMPARE(label->text(), texts[i]);
+    }
+    QCOMPARE(::typeBox(l, station)->geometry(), QRect(typeBox, QSize(161, 24)));
+    QCOMPARE(::commandBox(l, station)->geometry(), QRect(commandBox, QSize(345, 137)));
+    QCOMPARE(::checkButton(l, station)->geometry(), QRect(checkButton, QSize(75, 25)));
 }
 
 void NetworkPagesTest::typeBoxJudgesEachChosenEntryOnce()
