@@ -16,6 +16,7 @@
 namespace network {
 
 using ui::Station;
+
 namespace {
 
 // Offsets within a block: from its title to the labels below it, and from the command box to
@@ -37,6 +38,7 @@ void paintFigure(QPainter& painter, Station s)
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.setBrush(ui::colour::White);
+    // А's figure starts with the map's white frame, over whatever was drawn before.
     if (s == Station::A)
         painter.drawRect(kMapFrame);
     painter.drawEllipse(QRectF(figure.circle.topLeft(), figure.circle.bottomRight()));
