@@ -4,9 +4,10 @@
 
 namespace network {
 
+// How many channels of each kind each direction carries: a fixed table to copy into the report.
 class CapacityPage : public QWidget {
 public:
     explicit CapacityPage(QWidget* parent = nullptr);
 };
 
-}  // namespace network
+} // namespace network

@@ -1,12 +1,42 @@
 #pragma once
 
+#include "ui/station.h"
+
 #include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class Surface;
+}
 
 namespace network {
 
+// Per multiplexer: choose the connection type, then type the commands that register it;
+// registered multiplexers are drawn into the map of the ring.
 class RegistrationPage : public QWidget {
 public:
     explicit RegistrationPage(QWidget* parent = nullptr);
+
+private:
+    // ComboBox81Change … ComboBox85Change.
+    void ComboBoxChange(ui::Station station, const QString& text);
+    // Button635Click, Button655Click, Button659Click, Button782Click, Button783Click.
+    void CheckButtonClick(ui::Station station);
+
+    struct Block {
+        QComboBox* type = nullptr;
+        QPlainTextEdit* commands = nullptr;
+        QPushButton* check = nullptr;
+        QLabel* mapLabel = nullptr;
+    };
+    std::array<Block, ui::kStations.size()> blocks_;
+    ui::Surface* map_ = nullptr;
 };
 
-}  // namespace network
+} // namespace network
