@@ -99,6 +99,7 @@ TForm1::TForm1()
     };
     for (int i = 0; i < PageCount; ++i) {
         pages[i]->setObjectName(QString::fromLatin1(kPages[i].objectName));
+        pages[i]->setAutoFillBackground(true);  // the window's colour, not the style's lighter pane
         pageControl_->addTab(pages[i], QString::fromUtf8(kPages[i].caption));
     }
     pageControl_->setCurrentIndex(NetworkBuildingPage);
