@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test bench clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every benchmark headless, one table of figures against baselines of the same run.
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks -- --no-print-directory
+	@bench/run $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
