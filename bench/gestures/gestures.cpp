@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <numeric>
@@ -193,6 +192,7 @@ std::optional<Times> completePlan(TForm1& form)
 class BareBoard : public QWidget {
 public:
     using QWidget::QWidget;
+    static constexpr QRect kIndicator{221, 51, 20, 20};
     QColor fill = Qt::gray;
 
 protected:
@@ -202,12 +202,14 @@ protected:
         painter.setBrush(fill);
         painter.drawEllipse(kIndicator);
     }
-
-public:
-    static constexpr QRect kIndicator{221, 51, 20, 20};
 };
 
-Times bareChecks(QSize boardSize)
+struct BareChecks {
+    Times one; // single clicks
+    Times all; // 88 clicks in a row
+};
+
+BareChecks bareChecks(QSize boardSize)
 {
     QWidget window;
     window.resize(boardSize);
@@ -222,15 +224,25 @@ Times bareChecks(QSize boardSize)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
-    Times times;
-    for (int run = 0; run < kRuns; ++run) {
+    const auto timedClick = [&]() -> std::optional<double> {
         bench::PaintWatch watch(&board);
         const bench::Stopwatch time;
         click(&check);
-        if (watch.await())
-            times.push_back(time.ms());
+        return watch.await() ? std::optional(time.ms()) : std::nullopt;
+    };
+    BareChecks bare;
+    for (int run = 0; run < kRuns; ++run)
+        if (const auto ms = timedClick())
+            bare.one.push_back(*ms);
+    for (int run = 0; run < kPlanRuns; ++run) {
+        Times clicks;
+        for (std::size_t i = 0; i < switching::channels().size(); ++i)
+            if (const auto ms = timedClick())
+                clicks.push_back(*ms);
+        if (clicks.size() == switching::channels().size())
+            bare.all.push_back(sum(clicks));
     }
-    return times;
+    return bare;
 }
 
 std::optional<double> checkChannel(QAbstractButton* button, QWidget* board)
@@ -245,7 +257,7 @@ void checks(TForm1& form)
 {
     auto* board = form.findChild<QWidget*>(QStringLiteral("PaintBox10"));
     auto* first = form.findChild<QAbstractButton*>(QStringLiteral("Button613"));
-    const Times baseline = bareChecks(board ? board->size() : QSize(1265, 713));
+    const BareChecks bare = bareChecks(board ? board->size() : QSize(1265, 713));
 
     Times one, all, each;
     if (board && first) {
@@ -272,14 +284,10 @@ void checks(TForm1& form)
             }
         }
     }
-    Times baselineAll;
-    for (int run = 0; run < kPlanRuns && !baseline.empty(); ++run)
-        baselineAll.push_back(sum(baseline) / static_cast<double>(baseline.size()) *
-                              static_cast<double>(switching::channels().size()));
-    bench::report(QStringLiteral("check: Button613 until its indicator shows"), one, baseline, "ms",
+    bench::report(QStringLiteral("check: Button613 until its indicator shows"), one, bare.one, "ms",
                   kFrame);
-    bench::report(QStringLiteral("check: any of the 88"), each, baseline, "ms", kFrame);
-    bench::report(QStringLiteral("check: all 88 in a row"), all, baselineAll, "ms", "-");
+    bench::report(QStringLiteral("check: any of the 88"), each, bare.one, "ms", kFrame);
+    bench::report(QStringLiteral("check: all 88 in a row"), all, bare.all, "ms", "-");
 }
 
 void surfaces(TForm1& form)
