@@ -80,13 +80,15 @@ int main()
     const auto here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const auto workbench = here / "startup_workbench";
     const auto empty = here / "startup_empty_window";
+    const auto label = here / "startup_label_window";
 
     // One untimed start of each fills the file and font caches.
     run(workbench);
     run(empty);
+    run(label);
 
     constexpr int kRuns = 15;
-    std::vector<double> time, baselineTime, memory, baselineMemory;
+    std::vector<double> time, baselineTime, memory, baselineMemory, labelTime;
     for (int i = 0; i < kRuns; ++i) {
         if (const auto r = run(workbench)) {
             time.push_back(r->ms);
@@ -96,9 +98,13 @@ int main()
             baselineTime.push_back(r->ms);
             baselineMemory.push_back(r->peakMb);
         }
+        if (const auto r = run(label))
+            labelTime.push_back(r->ms);
     }
     bench::report(QStringLiteral("startup: exec to first frame"), time, baselineTime, "ms",
                   "ratio<=1.5");
+    bench::report(QStringLiteral("startup: against a window with one label"), time, labelTime, "ms",
+                  "-");
     bench::report(QStringLiteral("startup: peak resident memory"), memory, baselineMemory, "MB",
                   "delta<=30");
     return 0;
