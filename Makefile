@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan package package-test clean
+.PHONY: deps configure build run test test-asan bench package package-test clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +39,11 @@ package: build
 # Installs the package on this machine, starts it headless, checks it and removes it again.
 package-test: package
 	packaging/smoke-test $(BUILD)/pdh-workbench_*.deb
+
+# Every benchmark headless, one table of figures against baselines of the same run.
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks -- --no-print-directory
+	@bench/run $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,111 @@
+// Start-up: the whole process, from exec to the first painted frame of the main window,
+// against an empty Qt Widgets window built the same way; and the peak resident memory of both.
+#include "harness.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double ms;
+    double peakMb;
+};
+
+// Starts `program`, times it until it reports its first frame, and collects its peak memory.
+std::optional<Run> run(const std::filesystem::path& program)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+
+    const bench::Stopwatch time;
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+
+    std::string said;
+    pollfd readable{out[0], POLLIN, 0};
+    while (said.find('\n') == std::string::npos && poll(&readable, 1, 10000) > 0) {
+        char buffer[64];
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    const double ms = time.ms();
+    close(out[0]);
+    const bool framed = said.starts_with("first frame\n");
+    if (!framed)
+        kill(child, SIGKILL);
+
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!framed)
+        return std::nullopt;
+    return Run{ms, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+} // namespace
+
+int main()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const auto here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto workbench = here / "startup_workbench";
+    const auto empty = here / "startup_empty_window";
+    const auto label = here / "startup_label_window";
+
+    // One untimed start of each fills the file and font caches.
+    run(workbench);
+    run(empty);
+    run(label);
+
+    constexpr int kRuns = 15;
+    std::vector<double> time, baselineTime, memory, baselineMemory, labelTime;
+    for (int i = 0; i < kRuns; ++i) {
+        if (const auto r = run(workbench)) {
+            time.push_back(r->ms);
+            memory.push_back(r->peakMb);
+        }
+        if (const auto r = run(empty)) {
+            baselineTime.push_back(r->ms);
+            baselineMemory.push_back(r->peakMb);
+        }
+        if (const auto r = run(label))
+            labelTime.push_back(r->ms);
+    }
+    bench::report(QStringLiteral("startup: exec to first frame"), time, baselineTime, "ms",
+                  "ratio<=1.5");
+    bench::report(QStringLiteral("startup: against a window with one label"), time, labelTime, "ms",
+                  "-");
+    bench::report(QStringLiteral("startup: peak resident memory"), memory, baselineMemory, "MB",
+                  "delta<=30");
+    return 0;
+}

@@ -1,0 +1,37 @@
+# Prints the figures of bench/run as one table, with the ratio to the baseline and whether
+# the target holds. Input: the tab-separated figure lines of bench/README.md.
+function number(s) { return s != "n/a" && s != "-" && s != "" }
+function cell(s) { return number(s) ? sprintf("%.3f", s) : s }
+function verdict(target, median, p95, baseline, ratio,    op, limit, value) {
+    if (target == "-") return ""
+    if (!number(median)) return "n/a"
+    if (match(target, /(<=|>=|<|>)/) == 0) return "?"
+    op = substr(target, RSTART, RLENGTH)
+    limit = substr(target, RSTART + RLENGTH) + 0
+    what = substr(target, 1, RSTART - 1)
+    if (what == "ratio") { if (!number(ratio)) return "n/a"; value = ratio }
+    else if (what == "delta") { if (!number(baseline)) return "n/a"; value = median - baseline }
+    else if (what == "p95") value = p95
+    else if (what == "median") value = median
+    else return "?"
+    if (op == "<=") ok = value <= limit
+    else if (op == ">=") ok = value >= limit
+    else if (op == "<") ok = value < limit
+    else ok = value > limit
+    if (ok) { met++; return "met" }
+    missed++
+    return "MISSED"
+}
+BEGIN {
+    format = "%-46s %10s %10s %10s %10s %10s %7s %-4s %-11s %s\n"
+    printf format, "figure", "median", "min", "max", "p95", "baseline", "ratio", "unit", "target", ""
+}
+{
+    ratio = number($2) && number($6) && $6 > 0 ? sprintf("%.2f", $2 / $6) : "-"
+    v = verdict($8, $2, $5, $6, ratio)
+    if (v == "n/a") unknown++
+    printf format, $1, cell($2), cell($3), cell($4), cell($5), cell($6), ratio, $7, $8, v
+}
+END {
+    printf "\nTargets: %d met, %d missed, %d not measurable on this build (n/a).\n", met, missed, unknown
+}
