@@ -5,9 +5,9 @@ namespace switching {
 QString cellAddress(const Cell& cell)
 {
     if (cell.kind == Cell::Kind::Aggregate)
-        return QLatin1Char('0') + QString::number(cell.row) + QLatin1Char('-') +
-               QString::number(cell.index);
+        return QLatin1Char('0') + QString::number(cell.row) + QLatin1Char('-')
+               + QString::number(cell.index);
     return QString::number(cell.row) + QLatin1Char('-') + QString::number(cell.index);
 }
 
-} // namespace switching
+}  // namespace switching

@@ -12,23 +12,20 @@ namespace switching {
 // One cross-connect cell of a station's field.
 struct Cell {
     enum class Kind : std::uint8_t {
-        Aggregate, // a timeslot of one of the four E1 ports "0,0" … "0,3" of the 4ToP card
-        Port,      // a port of a tributary card or of the LAN card
+        Aggregate,  // a timeslot of one of the four E1 ports "0,0" … "0,3" of the 4ToP card
+        Port,       // a port of a tributary card or of the LAN card
     };
 
     ui::Station station;
     Kind kind;
-    int row;   // aggregate port 0 … 3, or the card's slot
-    int index; // timeslot 0 … 31, or the port on the card
+    int row;    // aggregate port 0 … 3, or the card's slot
+    int index;  // timeslot 0 … 31, or the port on the card
 
     static constexpr Cell aggregate(ui::Station s, int port, int timeslot)
     {
         return {s, Kind::Aggregate, port, timeslot};
     }
-    static constexpr Cell port(ui::Station s, int slot, int port)
-    {
-        return {s, Kind::Port, slot, port};
-    }
+    static constexpr Cell port(ui::Station s, int slot, int port) { return {s, Kind::Port, slot, port}; }
 
     friend constexpr bool operator==(const Cell&, const Cell&) = default;
     friend constexpr auto operator<=>(const Cell&, const Cell&) = default;
@@ -50,4 +47,4 @@ public:
     virtual QString caption(const Cell& cell) const = 0;
 };
 
-} // namespace switching
+}  // namespace switching

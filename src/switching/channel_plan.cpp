@@ -10,7 +10,7 @@ using K = ConnectionKind;
 struct Run {
     int slot = 0;
     int first = 0;
-    int last = -1; // last < first: no run
+    int last = -1;  // last < first: no run
     constexpr int size() const { return last - first + 1; }
 };
 
@@ -101,7 +101,7 @@ std::vector<Channel> expandChannels()
     return result;
 }
 
-} // namespace
+}  // namespace
 
 QString directionName(Direction direction)
 {
@@ -169,4 +169,4 @@ const std::vector<Pair>& crossConnectPlan()
     return plan;
 }
 
-} // namespace switching
+}  // namespace switching

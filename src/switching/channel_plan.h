@@ -14,14 +14,7 @@ enum class Direction { AV, BG, AD };
 QString directionName(Direction direction);
 
 // The six connection kinds, in the order the capacity table and the indicator board list them.
-enum class ConnectionKind {
-    DirectDigital,
-    RemoteExchange,
-    DigitalChannel,
-    Lan,
-    TransitVoice,
-    DirectLocal
-};
+enum class ConnectionKind { DirectDigital, RemoteExchange, DigitalChannel, Lan, TransitVoice, DirectLocal };
 
 inline constexpr std::array<ConnectionKind, 6> kConnectionKinds{
     ConnectionKind::DirectDigital, ConnectionKind::RemoteExchange, ConnectionKind::DigitalChannel,
@@ -34,11 +27,11 @@ QString connectionKindName(ConnectionKind kind);
 struct Channel {
     Direction direction;
     ConnectionKind kind;
-    int number;        // 1 … among the channels of its direction and kind
-    Cell origin;       // the card or LAN port at the near end
-    int aggregatePort; // the near end's aggregate port on the first link
-    int timeslot;      // the channel's timeslot on the first link
-    Cell end;          // the card or LAN port at the far end
+    int number;         // 1 … among the channels of its direction and kind
+    Cell origin;        // the card or LAN port at the near end
+    int aggregatePort;  // the near end's aggregate port on the first link
+    int timeslot;       // the channel's timeslot on the first link
+    Cell end;           // the card or LAN port at the far end
 };
 
 // The 88 channels of the lesson, grouped by direction and kind.
@@ -66,4 +59,4 @@ Route route(const Channel& channel);
 // The 234 pairs of the five fields: the routes of all channels.
 const std::vector<Pair>& crossConnectPlan();
 
-} // namespace switching
+}  // namespace switching
