@@ -3,7 +3,9 @@
 #include "switching/switching_page.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -196,6 +198,38 @@ private Q_SLOTS:
         QCOMPARE(b->objectName(), objectName);
         QCOMPARE(b->accessibleName(), accessibleName);
         QCOMPARE(b->text(), QStringLiteral("xxx"));
+    }
+
+    // Each number of the timeslot header stands over its timeslot's cell.
+    void timeslotNumbersStandOverTheirCells()
+    {
+        const QString numbers = QStringLiteral(
+            "0     1     2     3     4     5     6     7     8     9    10   11   12   13   14   "
+            "15   16   17   18   19   20   21   22   23   24   25   26   27   28   29   30   31");
+        Bench bench;
+        QWidget* sheet = bench.page->pageControl()->widget(0);
+        QLabel* header = nullptr;
+        for (QLabel* l : sheet->findChildren<QLabel*>())
+            if (l->text() == numbers)
+                header = l;
+        QVERIFY(header);
+        const QFontMetricsF metrics(header->font());
+        const double left =
+            header->mapTo(sheet, QPoint(0, 0)).x() + header->contentsMargins().left();
+        for (int t : {0, 1, 9, 10, 16, 31}) {
+            const QString number = QString::number(t);
+            const qsizetype at =
+                numbers.indexOf(QRegularExpression(QStringLiteral("(^| )%1( |$)").arg(t))) +
+                (t == 0 ? 0 : 1);
+            const double centre = left + metrics.horizontalAdvance(numbers.left(at)) +
+                                  metrics.horizontalAdvance(number) / 2;
+            QPushButton* cell = bench.page->cellButton(agg(Station::A, 0, t));
+            const double cellCentre = cell->mapTo(sheet, QPoint(0, 0)).x() + cell->width() / 2.0;
+            QVERIFY2(
+                qAbs(centre - cellCentre) <= 3,
+                qPrintable(
+                    QStringLiteral("%1 at %2, its cell at %3").arg(t).arg(centre).arg(cellCentre)));
+        }
     }
 
     // The transitions of one pair, gesture by gesture on the real buttons.
