@@ -116,7 +116,6 @@ void centreLabel(QLabel* label, int top)
 
 SwitchingPage::SwitchingPage(QWidget* parent) : QWidget(parent)
 {
-    setFont(ui::font(11));
     pageControl3_ = new QTabWidget(this);
     pageControl3_->setObjectName(QStringLiteral("PageControl3"));
     auto* layout = new QVBoxLayout(this);

@@ -120,14 +120,17 @@ private Q_SLOTS:
     {
         Bench bench;
         QTabWidget* tabs = bench.page->pageControl();
+        QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(tabs->objectName(), QStringLiteral("PageControl3"));
-        QCOMPARE(tabs->count(), 5);
-        for (Station s : ui::kStations) {
-            const int i = ui::stationIndex(s);
+        const QStringList captions{
+            QStringLiteral("Сетевой узел А"), QStringLiteral("Сетевая станция Б"),
+            QStringLiteral("Сетевая станция В"), QStringLiteral("Сетевая станция Г"),
+            QStringLiteral("Сетевая станция Д")};
+        QCOMPARE(tabs->count(), captions.size());
+        for (int i = 0; i < tabs->count(); ++i) {
             QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(11 + i));
-            QCOMPARE(tabs->tabText(i), ui::stationTabCaption(s));
+            QCOMPARE(tabs->tabText(i), captions[i]);
         }
-        QCOMPARE(Bench().page->pageControl()->currentIndex(), 0);
     }
 
     void everyCellStartsFree()
