@@ -1,9 +1,262 @@
 #include "switching/switching_page.h"
 
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace switching {
+namespace {
 
-SwitchingPage::SwitchingPage(QWidget* parent) : QWidget(parent) {}
+using ui::Bevel;
+using ui::Station;
 
-QString SwitchingPage::caption(const Cell&) const { return kFreeCaption; }
+constexpr QSize kCellSize{32, 27};
 
-}  // namespace switching
+// Rows: the timeslot header, then the four aggregate rows and the LAN row below it.
+constexpr int kRowLeft = 16;
+constexpr int kRowWidth = 1209;
+constexpr int kRowHeight = 33;
+constexpr int kHeaderTop = 24;
+constexpr int kFirstRowTop = 56;
+constexpr int kRowCellLeft = 78;
+constexpr int kRowCellPitch = 35;
+constexpr int kRowCellTop = 4;
+
+// Card panels: the port-number column, then one panel per tributary card.
+constexpr int kCardTop = 296;
+constexpr int kCardHeight = 321;
+constexpr int kPortColumnWidth = 33;
+constexpr int kCardLeft = 48;
+constexpr int kCardPitch = 40;
+constexpr int kCardWidth = 41;
+constexpr int kCardCellLeft = 8;
+constexpr int kCardCellTop = 60;
+constexpr int kCardCellPitch = 32;
+
+constexpr int kMaxCardPorts = 8;
+
+const char* const kTimeslotNumbers =
+    "0     1     2     3     4     5     6     7     8     9    10   11   12   13   14   15   16   "
+    "17   18   19   20   21   22   23   24   25   26   27   28   29   30   31";
+
+// The two cells whose names the lesson's material refers to; the others are named by
+// station and address.
+struct NamedCell {
+    Cell cell;
+    const char* objectName;
+};
+constexpr std::array<NamedCell, 2> kNamedCells{{
+    {Cell::port(Station::A, 1, 0), "Button197"},
+    {Cell::aggregate(Station::A, 0, 1), "Button2"},
+}};
+
+QString objectNameOf(const Cell& cell)
+{
+    for (const NamedCell& n : kNamedCells)
+        if (n.cell == cell)
+            return QString::fromLatin1(n.objectName);
+    static const char kLatinLetters[] = "ABVGD";
+    return QStringLiteral("Cell") + QLatin1Char(kLatinLetters[ui::stationIndex(cell.station)]) +
+           QLatin1Char('_') + cellAddress(cell);
+}
+
+QString rowLabel(int port)
+{
+    return QStringLiteral("0,") + QString::number(port);
+}
+
+QString accessibleNameOf(const Cell& cell, mux::Card card)
+{
+    const QString station = ui::stationTabCaption(cell.station) + QStringLiteral(", ");
+    if (cell.kind == Cell::Kind::Aggregate)
+        return station + QStringLiteral("поток ") + rowLabel(cell.row) +
+               QStringLiteral(", канальный интервал ") + QString::number(cell.index);
+    return station + QStringLiteral("слот ") + QString::number(cell.row) + QStringLiteral(", ") +
+           mux::cardName(card) + QStringLiteral(", порт ") + QString::number(cell.index);
+}
+
+bool isIdleTimeslot(int t)
+{
+    return t == 0 || t == 16;
+}
+
+// Station А's rows 0,0 and 0,2 carry card addresses such as "14-3"; their cells use a
+// smaller font. Timeslots 0 and 16 never carry anything and are struck out.
+const QFont* cellFont(const Cell& cell)
+{
+    static const QFont small = ui::font(9);
+    static const QFont smallIdle = ui::font(9, ui::StrikeOut);
+    static const QFont idle = ui::font(11, ui::StrikeOut);
+    if (cell.kind != Cell::Kind::Aggregate)
+        return nullptr;
+    const bool idleSlot = isIdleTimeslot(cell.index);
+    const bool smallRow =
+        cell.station == Station::A && (cell.row == 0 || (cell.row == 2 && !idleSlot));
+    if (idleSlot)
+        return smallRow ? &smallIdle : &idle;
+    return smallRow ? &small : nullptr;
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& text, QPoint pos, int pixelHeight)
+{
+    return ui::label(parent, text, pos, ui::font(pixelHeight, ui::Bold));
+}
+
+// The label's text centred across the width of its panel.
+void centreLabel(QLabel* label, int top)
+{
+    label->move((label->parentWidget()->width() - label->width()) / 2, top);
+}
+
+} // namespace
+
+SwitchingPage::SwitchingPage(QWidget* parent) : QWidget(parent)
+{
+    pageControl3_ = new QTabWidget(this);
+    pageControl3_->setObjectName(QStringLiteral("PageControl3"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pageControl3_);
+
+    for (Station s : ui::kStations) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(11 + ui::stationIndex(s)));
+        buildField(s, sheet);
+        pageControl3_->addTab(sheet, ui::stationTabCaption(s));
+    }
+}
+
+void SwitchingPage::buildField(Station station, QWidget* sheet)
+{
+    auto* header = new ui::Panel(sheet, {{kRowLeft, kHeaderTop}, QSize(kRowWidth, kRowHeight)},
+                                 Bevel::Raised, Bevel::Lowered);
+    // Stretched so that the numbers keep the pitch of the cells below them with the
+    // substituted font.
+    QFont numbers = ui::font(17, ui::Bold);
+    numbers.setStretch(106);
+    ui::label(header, QString::fromLatin1(kTimeslotNumbers), {88, 8}, numbers);
+
+    auto row = [&](int index, const QString& name, const QString& number) {
+        auto* panel = new ui::Panel(
+            sheet, {{kRowLeft, kFirstRowTop + kRowHeight * index}, QSize(kRowWidth, kRowHeight)},
+            Bevel::Lowered);
+        boldLabel(panel, name, {24, 16}, 11);
+        boldLabel(panel, number, {32, 3}, 11);
+        return panel;
+    };
+    auto rowCellPos = [](int k) { return QPoint(kRowCellLeft + kRowCellPitch * k, kRowCellTop); };
+
+    for (int port = 0; port < kAggregatePorts; ++port) {
+        QWidget* panel = row(port, mux::cardName(mux::Card::ToP4), rowLabel(port));
+        for (int t = 0; t < kTimeslots; ++t)
+            addCell(panel, Cell::aggregate(station, port, t), rowCellPos(t));
+    }
+    const int lan = mux::lanSlot(station);
+    QWidget* lanRow = row(kAggregatePorts, mux::cardName(mux::Card::Lan), QString::number(lan));
+    for (int i = 0; i < kLanPorts; ++i)
+        addCell(lanRow, Cell::port(station, lan, i), rowCellPos(i));
+
+    auto* portColumn = new ui::Panel(
+        sheet, {{kRowLeft, kCardTop}, QSize(kPortColumnWidth, kCardHeight)}, Bevel::Lowered);
+    for (int p = 0; p < kMaxCardPorts; ++p)
+        boldLabel(portColumn, QString::number(p), {8, 64 + kCardCellPitch * p}, 17);
+
+    const std::vector<CardPanel> cards = cardPanels(station);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const CardPanel& card = cards[k];
+        auto* panel = new ui::Panel(sheet,
+                                    {{kCardLeft + kCardPitch * static_cast<int>(k), kCardTop},
+                                     QSize(kCardWidth, kCardHeight)},
+                                    Bevel::Lowered);
+        centreLabel(boldLabel(panel, QString::number(card.slot), {}, 17), 8);
+        centreLabel(boldLabel(panel, mux::cardName(card.card), {}, 13), 32);
+        for (int p = 0; p < card.ports; ++p)
+            addCell(panel, Cell::port(station, card.slot, p),
+                    {kCardCellLeft, kCardCellTop + kCardCellPitch * p});
+    }
+}
+
+QPushButton* SwitchingPage::addCell(QWidget* panel, const Cell& cell, QPoint pos)
+{
+    auto* button = new QPushButton(kFreeCaption, panel);
+    button->setGeometry({pos, kCellSize});
+    button->setObjectName(objectNameOf(cell));
+    if (const QFont* font = cellFont(cell))
+        button->setFont(*font);
+    const mux::Card card =
+        cell.kind == Cell::Kind::Port ? mux::slotPlan(cell.station)[cell.row] : mux::Card::ToP4;
+    button->setAccessibleName(accessibleNameOf(cell, card));
+    slotOf(cell) = button;
+
+    const CellRole role = roleOf(cell);
+    if (role.role != Role::Inert)
+        connect(button, &QPushButton::clicked, this, [this, role] { ButtonClick(role); });
+    if (role.role == Role::Target) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        targets_.insert(button, role.pair);
+    }
+    return button;
+}
+
+QPushButton*& SwitchingPage::slotOf(const Cell& cell)
+{
+    Field& field = fields_[ui::stationIndex(cell.station)];
+    return cell.kind == Cell::Kind::Aggregate ? field.aggregate[cell.row][cell.index]
+                                              : field.ports[cell.row][cell.index];
+}
+
+QPushButton* SwitchingPage::cellButton(const Cell& cell) const
+{
+    const Field& field = fields_[ui::stationIndex(cell.station)];
+    if (cell.row < 0 || cell.index < 0)
+        return nullptr;
+    if (cell.kind == Cell::Kind::Aggregate)
+        return cell.row < kAggregatePorts && cell.index < kTimeslots
+                   ? field.aggregate[cell.row][cell.index]
+                   : nullptr;
+    return cell.row < mux::kSlotCount && cell.index < kLanPorts ? field.ports[cell.row][cell.index]
+                                                                : nullptr;
+}
+
+QString SwitchingPage::caption(const Cell& cell) const
+{
+    const QPushButton* button = cellButton(cell);
+    return button ? button->text() : QString();
+}
+
+bool SwitchingPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto* button = static_cast<QWidget*>(watched);
+        if (button->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            if (const Pair* pair = targets_.value(watched))
+                ButtonMouseMove(*pair);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SwitchingPage::ButtonClick(const CellRole& role)
+{
+    apply(role.role == Role::Source ? &select : &attach, *role.pair);
+}
+
+void SwitchingPage::ButtonMouseMove(const Pair& pair)
+{
+    apply(&complete, pair);
+}
+
+void SwitchingPage::apply(Step step, const Pair& pair)
+{
+    QPushButton* source = cellButton(pair.source);
+    QPushButton* target = cellButton(pair.target);
+    const PairCaptions after = step({source->text(), target->text()}, pair);
+    source->setText(after.source);
+    target->setText(after.target);
+}
+
+} // namespace switching
