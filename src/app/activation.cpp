@@ -38,4 +38,4 @@ bool InAppActivation::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace app
+} // namespace app

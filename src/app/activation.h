@@ -25,4 +25,4 @@ private:
     bool cameFromOutside_ = false;
 };
 
-}  // namespace app
+} // namespace app

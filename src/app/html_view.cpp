@@ -8,7 +8,8 @@ namespace app {
 
 QString lessonHtmlPath(const QString& fileName)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("html/") + fileName);
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("html/") + fileName);
 }
 
 HtmlView::HtmlView(const QString& fileName, QWidget* parent)
@@ -28,4 +29,4 @@ void HtmlView::navigate()
         setSource(url);
 }
 
-}  // namespace app
+} // namespace app

@@ -19,4 +19,4 @@ private:
     QString fileName_;
 };
 
-}  // namespace app
+} // namespace app

@@ -17,7 +17,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;  // decoded at the first paint: the start page is not shown at start-up
+    QImage image_; // decoded at the first paint: the start page is not shown at start-up
     QImage scaled_;
 };
 
@@ -34,4 +34,4 @@ private:
     TitlePicture* picture_;
 };
 
-}  // namespace app
+} // namespace app

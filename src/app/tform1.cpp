@@ -2,6 +2,7 @@
 
 #include "app/activation.h"
 #include "app/html_view.h"
+#include "app/outer_geometry.h"
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "indication/indication_page.h"
@@ -47,7 +48,7 @@ const char* const kButtonTabs =
     "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark);"
     " border-bottom-color: palette(light); border-right-color: palette(light); }";
 
-}  // namespace
+} // namespace
 
 TForm1::TForm1()
 {
@@ -71,6 +72,7 @@ TForm1::TForm1()
     inner->addWidget(pageControl_);
 
     theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
+    theory_->setAccessibleName(QStringLiteral("Теория"));
     auto* theoryPage = new QWidget;
     auto* theoryLayout = new QVBoxLayout(theoryPage);
     theoryLayout->setContentsMargins(0, 0, 0, 0);
@@ -79,8 +81,15 @@ TForm1::TForm1()
     auto* switching = new switching::SwitchingPage;
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
     QWidget* pages[PageCount] = {
-        new app::StartPage([this] { if (openQuestionnaire_) openQuestionnaire_(); },
-                           [this] { if (openGoal_) openGoal_(); }),
+        new app::StartPage(
+            [this] {
+                if (openQuestionnaire_)
+                    openQuestionnaire_();
+            },
+            [this] {
+                if (openGoal_)
+                    openGoal_();
+            }),
         theoryPage,
         new network::NetworkBuildingPage,
         new network::RegistrationPage,
@@ -102,8 +111,7 @@ TForm1::TForm1()
     });
     new app::InAppActivation(this, [this] { FormActivate(); });
 
-    move(190, 106);
-    resize(1067, 474);
+    new app::OuterGeometry(this, {190, 106, 1075, 501});
 }
 
 void TForm1::selectPage(int index)
@@ -113,7 +121,10 @@ void TForm1::selectPage(int index)
     programSelection_ = false;
 }
 
-void TForm1::bringToFront() { app::bringToFront(this); }
+void TForm1::bringToFront()
+{
+    app::bringToFront(this);
+}
 
 void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
                                   std::function<void()> openGoal)
@@ -122,6 +133,12 @@ void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
     openGoal_ = std::move(openGoal);
 }
 
-void TForm1::FormActivate() { theory_->navigate(); }
+void TForm1::FormActivate()
+{
+    theory_->navigate();
+}
 
-void TForm1::PageControl1Change() { quiz_->RestartTest(); }
+void TForm1::PageControl1Change()
+{
+    quiz_->RestartTest();
+}

@@ -41,7 +41,8 @@ public:
     void bringToFront();
 
     // What the start page's two buttons open.
-    void setSideWindowOpeners(std::function<void()> openQuestionnaire, std::function<void()> openGoal);
+    void setSideWindowOpeners(std::function<void()> openQuestionnaire,
+                              std::function<void()> openGoal);
 
 private:
     void FormActivate();

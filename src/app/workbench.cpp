@@ -36,4 +36,4 @@ Workbench::Workbench() : form2([this] { form1.bringToFront(); })
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
 }
 
-}  // namespace app
+} // namespace app

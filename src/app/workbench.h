@@ -25,4 +25,4 @@ struct Workbench {
     TForm3 form3;
 };
 
-}  // namespace app
+} // namespace app

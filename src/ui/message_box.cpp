@@ -26,6 +26,9 @@ void presentInBox(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Not every window system hands the activation back to the owner when the box closes.
+    if (owner != nullptr && owner->isVisible())
+        owner->activateWindow();
 }
 
 MessagePresenter& presenter()
@@ -34,13 +37,16 @@ MessagePresenter& presenter()
     return current;
 }
 
-}  // namespace
+} // namespace
 
-void showMessage(const QString& text) { presenter()(text); }
+void showMessage(const QString& text)
+{
+    presenter()(text);
+}
 
 MessagePresenter setMessagePresenter(MessagePresenter replacement)
 {
     return std::exchange(presenter(), std::move(replacement));
 }
 
-}  // namespace ui
+} // namespace ui
