@@ -315,20 +315,41 @@ private Q_SLOTS:
             QCOMPARE(edit->text(), edit->objectName() + QStringLiteral(" text"));
     }
 
-    void questionnaireIsNamedForScreenReadersAndTabbedInOrder()
+    void questionnaireEditsAreNamedForScreenReaders()
     {
         app::Workbench workbench;
-        workbench.form2.show();
-        QVERIFY(QTest::qWaitForWindowActive(&workbench.form2));
         const char* const names[] = {"Фамилия", "Имя", "Группа"};
         for (int i = 0; i < 3; ++i) {
             auto* edit = workbench.form2.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
             QCOMPARE(edit->accessibleName(), QString::fromUtf8(names[i]));
         }
-        workbench.form2.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setFocus();
-        for (const char* next : {"Edit2", "Edit3", "Button1", "Button2", "Edit1"}) {
+    }
+
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("start page: Цель работы first")
+            << 1 << QStringList{QStringLiteral("Button785"), QStringLiteral("Button786")};
+        QTest::newRow("questionnaire")
+            << 2 << QStringList{QStringLiteral("Edit1"),   QStringLiteral("Edit2"),
+                                QStringLiteral("Edit3"),   QStringLiteral("Button1"),
+                                QStringLiteral("Button2"), QStringLiteral("Edit1")};
+    }
+
+    void keyboardOrder()
+    {
+        QFETCH(int, window);
+        QFETCH(QStringList, chain);
+        app::Workbench workbench;
+        workbench.form1.selectPage(TForm1::StartPage);
+        QWidget* w = window == 1 ? static_cast<QWidget*>(&workbench.form1) : &workbench.form2;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QWidget*>(chain.first())->setFocus();
+        for (const QString& next : chain.mid(1)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
         }
     }
 
