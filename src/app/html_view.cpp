@@ -17,6 +17,11 @@ HtmlView::HtmlView(const QString& fileName, QWidget* parent)
 {
     setOpenExternalLinks(false);
     setOpenLinks(true);
+    // Reading text, not a control caption: larger than the window's 11 px, so that the
+    // pages' headings scale from it.
+    QFont reading = font();
+    reading.setPixelSize(15);
+    setFont(reading);
 }
 
 void HtmlView::navigate()

@@ -7,11 +7,20 @@
 #include <QPainter>
 #include <QPushButton>
 
+// The resources live in a static library: the linker keeps them only when asked for.
+static void initialiseResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace app {
 
 TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent)
 {
+    initialiseResources();
     setObjectName(QStringLiteral("Image1"));
+    setAccessibleName(
+        QStringLiteral("Титульный рисунок: Распределение канальной нагрузки в сети PDH"));
 }
 
 void TitlePicture::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "app/activation.h"
 #include "app/html_view.h"
+#include "app/outer_geometry.h"
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "indication/indication_page.h"
@@ -71,6 +72,7 @@ TForm1::TForm1()
     inner->addWidget(pageControl_);
 
     theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
+    theory_->setAccessibleName(QStringLiteral("Теория"));
     auto* theoryPage = new QWidget;
     auto* theoryLayout = new QVBoxLayout(theoryPage);
     theoryLayout->setContentsMargins(0, 0, 0, 0);
@@ -110,8 +112,7 @@ TForm1::TForm1()
     });
     new app::InAppActivation(this, [this] { FormActivate(); });
 
-    move(190, 106);
-    resize(1067, 474);
+    new app::OuterGeometry(this, {190, 106, 1075, 501});
 }
 
 void TForm1::selectPage(int index)

@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
+
+namespace ui {
+class Panel;
+}
 
 // The registration questionnaire "Анкета". What the trainee enters is kept in the edits
 // only; nothing in the workbench reads it.
@@ -10,9 +15,13 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(std::function<void()> showMainWindow);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Button1Click();
     void Button2Click();
 
     std::function<void()> showMainWindow_;
+    std::array<ui::Panel*, 3> strips_{};
 };

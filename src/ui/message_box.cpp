@@ -26,6 +26,9 @@ void presentInBox(const QString& text)
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Not every window system hands the activation back to the owner when the box closes.
+    if (owner != nullptr && owner->isVisible())
+        owner->activateWindow();
 }
 
 MessagePresenter& presenter()

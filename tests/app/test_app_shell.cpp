@@ -1,0 +1,415 @@
+#include "app/html_view.h"
+#include "app/workbench.h"
+#include "ui/colours.h"
+#include "ui/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// The lesson's "html" folder beside this test executable, with small pages of our own,
+// for as long as the fixture lives.
+class HtmlFolder {
+public:
+    HtmlFolder()
+    {
+        dir_.removeRecursively();
+        QDir().mkpath(dir_.path());
+        for (const char* name : {"1.htm", "2.htm", "elsewhere.htm"}) {
+            QFile file(dir_.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArrayLiteral("<html><head><title>") + name +
+                       QByteArrayLiteral("</title></head><body><p>text</p></body></html>"));
+        }
+    }
+    ~HtmlFolder() { dir_.removeRecursively(); }
+
+    static QUrl url(const char* name)
+    {
+        return QUrl::fromLocalFile(app::lessonHtmlPath(QString::fromLatin1(name)));
+    }
+
+private:
+    QDir dir_{QCoreApplication::applicationDirPath() + QStringLiteral("/html")};
+};
+
+QTextBrowser* theoryView(TForm1& form1)
+{
+    return form1.pageControl()->widget(TForm1::TheoryPage)->findChild<QTextBrowser*>();
+}
+
+QPushButton* button(QWidget& window, const char* name)
+{
+    auto* b = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (b == nullptr)
+        qFatal("no button %s", name);
+    return b;
+}
+
+// Counts the activations that reach a window.
+class ActivationCounter : public QObject {
+public:
+    explicit ActivationCounter(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return false;
+    }
+};
+
+// Closes the modal box that the next showMessage() opens, once it is up.
+void closeNextMessageBox()
+{
+    QTimer::singleShot(50, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+}
+
+void showStartedWorkbench(app::Workbench& workbench)
+{
+    workbench.form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&workbench.form1));
+}
+
+} // namespace
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mainWindowHoldsTheNinePagesAndStartsOnNetworkBuilding()
+    {
+        app::Workbench workbench;
+        const QTabWidget* pages = workbench.form1.pageControl();
+        const std::pair<const char*, const char*> expected[] = {
+            {"TabSheet19", "Начало"},
+            {"TabSheet16", "Теория"},
+            {"TabSheet1", "Построение сети"},
+            {"TabSheet18", "Прописка соединения "},
+            {"TabSheet2", "Распределение емкости"},
+            {"TabSheet3", "Конфигурирование MUX"},
+            {"TabSheet5", "Распределение коммутационной нагрузки"},
+            {"TabSheet4", "Индикация правильности соединения"},
+            {"TabSheet17", "Проверка знаний"},
+        };
+        QCOMPARE(pages->count(), int(std::size(expected)));
+        for (int i = 0; i < pages->count(); ++i) {
+            QCOMPARE(pages->widget(i)->objectName(), QString::fromLatin1(expected[i].first));
+            QCOMPARE(pages->tabText(i), QString::fromUtf8(expected[i].second));
+        }
+        QCOMPARE(pages->currentIndex(), int(TForm1::NetworkBuildingPage));
+        QCOMPARE(workbench.form1.windowTitle(),
+                 QStringLiteral("Лабораторно-практическое занятие ''Распределение канальной "
+                                "нагрузки в сети PDH, режим offline\""));
+        QVERIFY(!workbench.form2.isVisible());
+        QVERIFY(!workbench.form3.isVisible());
+    }
+
+    void windowsKeepTheirOuterGeometry_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("outer");
+        QTest::newRow("main window") << 1 << QString() << QRect(190, 106, 1075, 501);
+        QTest::newRow("questionnaire")
+            << 2 << QStringLiteral("Анкета") << QRect(192, 109, 416, 403);
+        QTest::newRow("goal of work")
+            << 3 << QStringLiteral("Цель работы") << QRect(192, 109, 870, 500);
+    }
+
+    void windowsKeepTheirOuterGeometry()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, caption);
+        QFETCH(QRect, outer);
+        app::Workbench workbench;
+        QWidget* const windows[] = {&workbench.form1, &workbench.form2, &workbench.form3};
+        QWidget* w = windows[window - 1];
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(w->frameGeometry(), outer);
+        if (!caption.isEmpty())
+            QCOMPARE(w->windowTitle(), caption);
+    }
+
+    void theoryShowsThePageBesideTheExecutable()
+    {
+        HtmlFolder html;
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        QTextBrowser* view = theoryView(workbench.form1);
+        QCOMPARE(view->source(), HtmlFolder::url("1.htm"));
+        QCOMPARE(view->documentTitle(), QStringLiteral("1.htm"));
+        QCOMPARE(QDir(QCoreApplication::applicationDirPath())
+                     .relativeFilePath(view->source().toLocalFile()),
+                 QStringLiteral("html/1.htm"));
+    }
+
+    void activationFromInsideReloadsTheory_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("questionnaire, Отмена") << QStringLiteral("Button1");
+        QTest::newRow("questionnaire, Ввести") << QStringLiteral("Button2");
+        QTest::newRow("goal window, then main window") << QStringLiteral("goal");
+        QTest::newRow("message box") << QStringLiteral("message");
+    }
+
+    void activationFromInsideReloadsTheory()
+    {
+        QFETCH(QString, way);
+        HtmlFolder html;
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        workbench.form1.selectPage(TForm1::StartPage);
+        QTextBrowser* view = theoryView(workbench.form1);
+        view->setSource(HtmlFolder::url("elsewhere.htm"));
+
+        if (way == QLatin1String("message")) {
+            closeNextMessageBox();
+            ui::showMessage(QStringLiteral("Правильно !"));
+        } else if (way == QLatin1String("goal")) {
+            QTest::mouseClick(button(workbench.form1, "Button785"), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(&workbench.form3));
+            workbench.form1.activateWindow();
+        } else {
+            QTest::mouseClick(button(workbench.form1, "Button786"), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(&workbench.form2));
+            workbench.form2.findChild<QLineEdit*>(QStringLiteral("Edit1"))
+                ->setText(QStringLiteral("Иванов"));
+            QTest::mouseClick(button(workbench.form2, way.toLatin1().constData()), Qt::LeftButton);
+            // The questionnaire stays open behind, its texts untouched.
+            QVERIFY(workbench.form2.isVisible());
+            QCOMPARE(workbench.form2.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
+                     QStringLiteral("Иванов"));
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), &workbench.form1);
+        QTRY_COMPARE(view->source(), HtmlFolder::url("1.htm"));
+    }
+
+    void returnFromAnotherProgramDoesNotReloadTheory()
+    {
+        HtmlFolder html;
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        QTextBrowser* view = theoryView(workbench.form1);
+        view->setSource(HtmlFolder::url("elsewhere.htm"));
+        ActivationCounter activations(&workbench.form1);
+
+        // The trainee switches to another program and back: a window that is none of the
+        // workbench's takes the focus and the application goes inactive. The headless
+        // platform never leaves the active state, so that is announced here as a desktop would.
+        QWindow otherProgram;
+        otherProgram.resize(10, 10);
+        otherProgram.show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &otherProgram);
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        workbench.form1.activateWindow();
+        QTRY_COMPARE(activations.count, 1);
+        QCOMPARE(view->source(), HtmlFolder::url("elsewhere.htm"));
+
+        // The next activation from inside the workbench reloads again.
+        workbench.form3.show();
+        QVERIFY(QTest::qWaitForWindowActive(&workbench.form3));
+        workbench.form1.activateWindow();
+        QTRY_COMPARE(activations.count, 2);
+        QCOMPARE(view->source(), HtmlFolder::url("1.htm"));
+    }
+
+    void goalWindowReloadsItsPageAtEveryActivation()
+    {
+        HtmlFolder html;
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        workbench.form1.selectPage(TForm1::StartPage);
+        QTest::mouseClick(button(workbench.form1, "Button785"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&workbench.form3));
+        auto* view = workbench.form3.findChild<QTextBrowser*>();
+        QCOMPARE(view->source(), HtmlFolder::url("2.htm"));
+        QCOMPARE(view->documentTitle(), QStringLiteral("2.htm"));
+
+        view->setSource(HtmlFolder::url("elsewhere.htm"));
+        workbench.form1.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &workbench.form1);
+        QCOMPARE(view->source(), HtmlFolder::url("elsewhere.htm"));
+        workbench.form3.activateWindow();
+        QTRY_COMPARE(view->source(), HtmlFolder::url("2.htm"));
+    }
+
+    void missingHtmlFolderIsNotReportedAndTriedAgain()
+    {
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/html")).removeRecursively();
+        QStringList messages;
+        const ui::MessagePresenter old =
+            ui::setMessagePresenter([&](const QString& text) { messages << text; });
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        workbench.form1.selectPage(TForm1::StartPage);
+        QTest::mouseClick(button(workbench.form1, "Button785"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&workbench.form3));
+        QTextBrowser* view = theoryView(workbench.form1);
+        QVERIFY(view->toPlainText().isEmpty());
+        QVERIFY(workbench.form3.findChild<QTextBrowser*>()->toPlainText().isEmpty());
+
+        HtmlFolder html;
+        workbench.form1.activateWindow();
+        QTRY_COMPARE(view->documentTitle(), QStringLiteral("1.htm"));
+        QVERIFY(messages.isEmpty());
+        ui::setMessagePresenter(old);
+    }
+
+    void sideWindowsAreSingleModelessAndKeepTheirTexts_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("window");
+        QTest::newRow("Регистрация обучаемых") << QStringLiteral("Button786") << 2;
+        QTest::newRow("Цель работы") << QStringLiteral("Button785") << 3;
+    }
+
+    void sideWindowsAreSingleModelessAndKeepTheirTexts()
+    {
+        QFETCH(QString, opener);
+        QFETCH(int, window);
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        workbench.form1.selectPage(TForm1::StartPage);
+        QWidget* side = window == 2 ? static_cast<QWidget*>(&workbench.form2) : &workbench.form3;
+        const int topLevels = QApplication::topLevelWidgets().size();
+        QPushButton* open = button(workbench.form1, opener.toLatin1().constData());
+
+        QTest::mouseClick(open, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(side));
+        QVERIFY(!side->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        const QList<QLineEdit*> edits = side->findChildren<QLineEdit*>();
+        for (QLineEdit* edit : edits)
+            QTest::keyClicks(edit, edit->objectName() + QStringLiteral(" text"));
+
+        workbench.form1.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &workbench.form1);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), side);
+        side->close();
+        QVERIFY(!side->isVisible());
+        QTest::mouseClick(open, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(side));
+
+        QCOMPARE(QApplication::topLevelWidgets().size(), topLevels);
+        for (QLineEdit* edit : edits)
+            QCOMPARE(edit->text(), edit->objectName() + QStringLiteral(" text"));
+    }
+
+    void questionnaireEditsAreNamedForScreenReaders()
+    {
+        app::Workbench workbench;
+        const char* const names[] = {"Фамилия", "Имя", "Группа"};
+        for (int i = 0; i < 3; ++i) {
+            auto* edit = workbench.form2.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
+            QCOMPARE(edit->accessibleName(), QString::fromUtf8(names[i]));
+        }
+    }
+
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("start page: Цель работы first")
+            << 1 << QStringList{QStringLiteral("Button785"), QStringLiteral("Button786")};
+        QTest::newRow("questionnaire")
+            << 2 << QStringList{QStringLiteral("Edit1"),   QStringLiteral("Edit2"),
+                                QStringLiteral("Edit3"),   QStringLiteral("Button1"),
+                                QStringLiteral("Button2"), QStringLiteral("Edit1")};
+    }
+
+    void keyboardOrder()
+    {
+        QFETCH(int, window);
+        QFETCH(QStringList, chain);
+        app::Workbench workbench;
+        workbench.form1.selectPage(TForm1::StartPage);
+        QWidget* w = window == 1 ? static_cast<QWidget*>(&workbench.form1) : &workbench.form2;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QWidget*>(chain.first())->setFocus();
+        for (const QString& next : chain.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    void titlePictureIsCentredAndNeverEnlarged_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("stored size: scaled down") << QSize(1071, 474);
+        QTest::newRow("large window: natural size") << QSize(1500, 950);
+    }
+
+    void titlePictureIsCentredAndNeverEnlarged()
+    {
+        QFETCH(QSize, windowSize);
+        app::Workbench workbench;
+        workbench.form1.resize(windowSize);
+        workbench.form1.selectPage(TForm1::StartPage);
+        showStartedWorkbench(workbench);
+        QWidget* page = workbench.form1.pageControl()->widget(TForm1::StartPage);
+        const QImage shot = page->grab().toImage();
+        QSize picture(1270, 716);
+        if (picture.width() > page->width() || picture.height() > page->height())
+            picture.scale(page->size(), Qt::KeepAspectRatio);
+        const QRect expected(
+            QPoint((page->width() - picture.width()) / 2, (page->height() - picture.height()) / 2),
+            picture);
+        const QColor background = ui::colour::BtnFace;
+        const int midY = expected.center().y();
+        const int midX = expected.center().x();
+        QCOMPARE(shot.pixelColor(expected.left() - 3, midY), background);
+        QVERIFY(shot.pixelColor(expected.left() + 3, midY) != background);
+        QVERIFY(shot.pixelColor(expected.right() - 3, midY) != background);
+        if (expected.top() > 3) {
+            QCOMPARE(shot.pixelColor(midX, expected.top() - 3), background);
+            QVERIFY(shot.pixelColor(midX, expected.top() + 3) != background);
+        }
+    }
+
+    void closingTheMainWindowEndsTheRunWithSideWindowsOpen()
+    {
+        app::Workbench workbench;
+        showStartedWorkbench(workbench);
+        workbench.form2.show();
+        workbench.form3.show();
+        bool ended = false;
+        QTimer::singleShot(0, &workbench.form1, [&] { workbench.form1.close(); });
+        QTimer failSafe;
+        failSafe.setSingleShot(true);
+        connect(&failSafe, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        failSafe.start(5000);
+        ended = QCoreApplication::exec() == 0;
+        QVERIFY(ended);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    app::setUpApplication(application);
+    AppShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_app_shell.moc"

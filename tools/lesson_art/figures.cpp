@@ -1,0 +1,271 @@
+// Figures of the theory page: plain line drawings on white, sized for the HTML view.
+#include "art.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace art {
+namespace {
+
+const QColor kInk{20, 30, 70};
+const QColor kWave1{200, 90, 0};
+const QColor kWave2{0, 110, 190};
+const QColor kShade{225, 235, 250};
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void begin(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour)
+{
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    const QPointF pts[3] = {tip, tip - u * 12 + n * 5, tip - u * 12 - n * 5};
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(pts, 3);
+}
+
+void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double width = 2)
+{
+    p.setPen(QPen(colour, width));
+    p.drawLine(from, to);
+    arrowHead(p, to, from, colour);
+}
+
+} // namespace
+
+QImage ringFigure()
+{
+    QImage image = canvas(720, 440);
+    QPainter p(&image);
+    begin(p);
+    const QPointF centre(360, 225);
+    const double rx = 250;
+    const double ry = 150;
+    // Outer lane: transmission clockwise (λ1); inner lane: anticlockwise (λ2).
+    for (int lane = 0; lane < 2; ++lane) {
+        const double d = lane == 0 ? 9 : -9;
+        const QColor c = lane == 0 ? kWave1 : kWave2;
+        p.setPen(QPen(c, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, rx + d, ry + d);
+        for (int i = 0; i < 5; ++i) {
+            const double mid = -90.0 + 72.0 * i + 36.0;
+            const double a = qDegreesToRadians(mid);
+            const double b = qDegreesToRadians(lane == 0 ? mid + 4 : mid - 4);
+            const QPointF from = centre + QPointF((rx + d) * qCos(a), (ry + d) * qSin(a));
+            const QPointF tip = centre + QPointF((rx + d) * qCos(b), (ry + d) * qSin(b));
+            arrowHead(p, tip, from, c);
+        }
+    }
+    const char* const roles[5] = {"сетевой узел", "сетевая станция", "сетевая станция",
+                                  "сетевая станция", "сетевая станция"};
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at = ringPoint(centre, rx, ry, i);
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(i == 0 ? QColor(255, 236, 200) : kShade);
+        const QRectF box(at.x() - 58, at.y() - 24, 116, 48);
+        p.drawRoundedRect(box, 8, 8);
+        p.setFont(font(17, true));
+        p.drawText(box.adjusted(0, 2, 0, -18), Qt::AlignCenter,
+                   QStringLiteral("Станция ") + kStations[i]);
+        p.setFont(font(12));
+        p.drawText(box.adjusted(0, 24, 0, -2), Qt::AlignCenter, QString::fromUtf8(roles[i]));
+    }
+    // The links, named as in the table of the network page.
+    const char* const links[5] = {"А-Б", "В-Б", "В-Г", "Д-Г", "Д-А"};
+    p.setFont(font(14, true));
+    p.setPen(kInk);
+    for (int i = 0; i < 5; ++i) {
+        const double a = qDegreesToRadians(-90.0 + 72.0 * i + 36.0);
+        const QPointF at = centre + QPointF((rx + 44) * qCos(a), (ry + 34) * qSin(a));
+        p.drawText(QRectF(at.x() - 30, at.y() - 10, 60, 20), Qt::AlignCenter,
+                   QString::fromUtf8(links[i]));
+    }
+    p.setFont(font(14));
+    p.setPen(kWave1);
+    p.drawText(QRectF(centre.x() - 170, centre.y() - 34, 340, 22), Qt::AlignCenter,
+               QStringLiteral("λ1 — передача по часовой стрелке"));
+    p.setPen(kWave2);
+    p.drawText(QRectF(centre.x() - 170, centre.y() - 10, 340, 22), Qt::AlignCenter,
+               QStringLiteral("λ2 — передача против часовой стрелки"));
+    p.setPen(kInk);
+    p.drawText(QRectF(centre.x() - 170, centre.y() + 14, 340, 22), Qt::AlignCenter,
+               QStringLiteral("{λ1, λ2} = {1,3 мкм; 1,5 мкм}"));
+    return image;
+}
+
+QImage e1FrameFigure()
+{
+    QImage image = canvas(900, 250);
+    QPainter p(&image);
+    begin(p);
+    const double left = 20;
+    const double cell = 26;
+    const double top = 70;
+    p.setFont(font(15, true));
+    p.setPen(kInk);
+    p.drawText(QRectF(left, 10, 860, 24), Qt::AlignLeft,
+               QStringLiteral("Цикл E1: 32 канальных интервала (КИ 0 … КИ 31), 125 мкс"));
+    for (int ts = 0; ts < 32; ++ts) {
+        const QRectF box(left + ts * cell, top, cell, 44);
+        const bool service = ts == 0 || ts == 16;
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(ts == 0 ? QColor(255, 210, 160) : ts == 16 ? QColor(255, 240, 150) : kShade);
+        p.drawRect(box);
+        p.setFont(font(12, service));
+        p.drawText(box, Qt::AlignCenter, QString::number(ts));
+    }
+    p.setFont(font(13));
+    p.setPen(kInk);
+    arrow(p, QPointF(left + 13, top + 110), QPointF(left + 13, top + 48), kInk, 1.5);
+    p.setPen(kInk);
+    p.drawText(QRectF(left, top + 112, 300, 40), Qt::AlignLeft,
+               QStringLiteral("КИ 0: цикловая синхронизация,\nслужебные биты"));
+    arrow(p, QPointF(left + 16 * cell + 13, top + 110), QPointF(left + 16 * cell + 13, top + 48),
+          kInk, 1.5);
+    p.setPen(kInk);
+    p.drawText(QRectF(left + 16 * cell - 40, top + 112, 330, 40), Qt::AlignLeft,
+               QStringLiteral("КИ 16: сигнализация (СУВ),\nсверхцикловая синхронизация"));
+    // One timeslot, bit by bit.
+    const QRectF slot(left + 25 * cell, top, cell, 44);
+    p.setPen(QPen(kWave2, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(slot);
+    const double bitsLeft = 620;
+    p.drawLine(slot.bottomRight(), QPointF(bitsLeft, top + 130));
+    p.drawLine(slot.bottomLeft(), QPointF(bitsLeft, top + 130));
+    p.setPen(QPen(kInk, 1.2));
+    for (int b = 0; b < 8; ++b) {
+        const QRectF bit(bitsLeft + b * 30, top + 130, 30, 26);
+        p.setBrush(kShade);
+        p.drawRect(bit);
+        p.drawText(bit, Qt::AlignCenter, QString::number(b + 1));
+    }
+    p.setPen(kInk);
+    p.drawText(QRectF(bitsLeft - 40, top + 158, 320, 20), Qt::AlignCenter,
+               QStringLiteral("1 КИ = 8 бит × 8000 циклов/с = 64 кбит/с"));
+    p.setPen(kInk);
+    p.drawText(QRectF(left, top - 22, 32 * cell, 20), Qt::AlignRight,
+               QStringLiteral("32 × 64 кбит/с = 2048 кбит/с"));
+    return image;
+}
+
+QImage muxFrontFigure()
+{
+    QImage image = canvas(920, 300);
+    QPainter p(&image);
+    begin(p);
+    const char* const cards[16] = {"4ToP", "8АК", "4АЛ", "4АЛ", "4АЛ", "4С64", "4С64", "4С64",
+                                   "LAN",  "4ТЧ", "4ТЧ", "4ТЧ", "4МБ", "4МБ",  "4МБ",  "пусто"};
+    const double left = 20;
+    const double col = 44;
+    const double top = 40;
+    const double height = 220;
+    p.setPen(kInk);
+    p.setFont(font(14, true));
+    p.drawText(QRectF(left, 6, 880, 24), Qt::AlignLeft,
+               QStringLiteral("Лицевая панель мультиплексора (пример: станция А)"));
+    for (int column = 0; column < 18; ++column) {
+        const double w = column == 17 ? col * 2 : col;
+        const QRectF box(left + column * col, top, w, height);
+        p.setPen(QPen(kInk, 1.5));
+        const bool empty = column < 16 && cards[15 - column] == QByteArrayLiteral("пусто");
+        p.setBrush(column >= 16 ? QColor(220, 220, 220) : empty ? QColor(245, 245, 245) : kShade);
+        p.drawRect(box);
+        QString caption;
+        if (column < 16) {
+            const int slot = 15 - column;
+            p.setFont(font(13, true));
+            p.drawText(QRectF(box.left(), box.top() + 4, w, 18), Qt::AlignCenter,
+                       QString::number(slot));
+            caption = QString::fromUtf8(cards[slot]);
+        } else {
+            caption = column == 16 ? QStringLiteral("ЦП 91") : QStringLiteral("БП220");
+        }
+        p.save();
+        p.translate(box.center().x(), box.bottom() - 12);
+        p.rotate(-90);
+        p.setFont(font(16, true));
+        p.setPen(empty ? QColor(150, 150, 150) : kInk);
+        p.drawText(QRectF(0, -12, height - 40, 24), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.restore();
+    }
+    p.setFont(font(13));
+    p.setPen(kInk);
+    p.drawText(QRectF(left, top + height + 6, 880, 20), Qt::AlignLeft,
+               QStringLiteral("Слоты нумеруются справа налево: слот 0 — у блока ЦП 91, слот 15 — "
+                              "крайний левый. В слоте 0 всегда агрегатный блок 4ToP."));
+    return image;
+}
+
+QImage channelRouteFigure()
+{
+    QImage image = canvas(940, 350);
+    QPainter p(&image);
+    begin(p);
+    struct Station {
+        QString name;
+        double x;
+    };
+    const Station stations[3] = {{QStringLiteral("Станция А"), 20},
+                                 {QStringLiteral("Станция Б (транзит)"), 330},
+                                 {QStringLiteral("Станция В"), 640}};
+    for (const Station& s : stations) {
+        const QRectF box(s.x, 30, 280, 270);
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(QColor(248, 250, 255));
+        p.drawRoundedRect(box, 8, 8);
+        p.setFont(font(16, true));
+        p.drawText(QRectF(box.left(), box.top() + 6, box.width(), 22), Qt::AlignCenter, s.name);
+    }
+    // A cell of a cross-connect field with its caption after the connection is made.
+    auto cell = [&](QPointF at, const QString& name, const QString& caption) {
+        const QRectF box(at.x(), at.y(), 124, 58);
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(kShade);
+        p.drawRect(box);
+        p.setFont(font(11));
+        p.drawText(box.adjusted(2, 3, -2, -30), Qt::AlignCenter, name);
+        p.setFont(font(17, true));
+        p.setPen(kWave1);
+        p.drawText(box.adjusted(2, 26, -2, -4), Qt::AlignCenter,
+                   QStringLiteral("«") + caption + QStringLiteral("»"));
+        return box;
+    };
+    const QRectF a1 = cell({30, 90}, QStringLiteral("8АК, слот 1, порт 0"), QStringLiteral("00-1"));
+    const QRectF a2 = cell({168, 200}, QStringLiteral("0,0 КИ 1"), QStringLiteral("1-0"));
+    const QRectF b1 = cell({340, 200}, QStringLiteral("0,0 КИ 1"), QStringLiteral("02-17"));
+    const QRectF b2 = cell({478, 90}, QStringLiteral("0,2 КИ 17"), QStringLiteral("00-1"));
+    const QRectF c1 = cell({650, 90}, QStringLiteral("0,2 КИ 17"), QStringLiteral("1-0"));
+    const QRectF c2 =
+        cell({788, 200}, QStringLiteral("8АК, слот 1, порт 0"), QStringLiteral("02-17"));
+    arrow(p, a1.bottomRight() - QPointF(10, 0), a2.topLeft() + QPointF(10, 0), kInk);
+    arrow(p, b1.topRight() - QPointF(10, 0), b2.bottomLeft() + QPointF(10, 0), kInk);
+    arrow(p, c1.bottomRight() - QPointF(10, 0), c2.topLeft() + QPointF(10, 0), kInk);
+    p.setPen(QPen(kWave2, 3, Qt::DashLine));
+    p.drawLine(a2.right(), a2.center().y(), b1.left(), b1.center().y());
+    p.drawLine(b2.right(), b2.center().y(), c1.left(), c1.center().y());
+    p.setFont(font(12, true));
+    p.setPen(kWave2);
+    p.drawText(QRectF(a2.right() - 70, 304, 200, 40), Qt::AlignCenter,
+               QStringLiteral("линия А–Б:\nКИ 1 порта 0,0"));
+    p.drawText(QRectF(b2.right() - 70, 304, 200, 40), Qt::AlignCenter,
+               QStringLiteral("линия Б–В:\nКИ 17 порта 0,2"));
+    return image;
+}
+
+} // namespace art
