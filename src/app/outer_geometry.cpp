@@ -16,6 +16,7 @@ OuterGeometry::OuterGeometry(QWidget* window, const QRect& outer)
 {
     window_->move(outer.topLeft()); // a top-level window's position is its frame's
     window_->resize(outerSize_ - kTypicalFrame);
+    estimate_ = window_->size();
     window_->installEventFilter(this);
 }
 
@@ -27,7 +28,9 @@ bool OuterGeometry::eventFilter(QObject* watched, QEvent* event)
         const QSize frame = window_->frameGeometry().size() - window_->size();
         if (!frame.isNull() && window_->windowState() == Qt::WindowNoState) {
             window_->removeEventFilter(this);
-            window_->resize(outerSize_ - frame);
+            // A size set since the estimate (by the trainee or the program) stands.
+            if (window_->size() == estimate_)
+                window_->resize(outerSize_ - frame);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -10,7 +10,8 @@ namespace app {
 // Places a top-level window so that its outer rectangle, frame included, is `outer`.
 // The frame's size is known only once the window system has framed the shown window;
 // until then the client area is sized by a typical frame, and it is corrected once,
-// as soon as the real frame is reported. Later resizing is the trainee's.
+// as soon as the real frame is reported, unless the window was resized meanwhile.
+// Later resizing is the trainee's.
 class OuterGeometry : public QObject {
 public:
     OuterGeometry(QWidget* window, const QRect& outer);
@@ -21,6 +22,7 @@ protected:
 private:
     QWidget* window_;
     QSize outerSize_;
+    QSize estimate_;
 };
 
 } // namespace app
