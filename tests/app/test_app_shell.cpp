@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,12 +88,84 @@ void showStartedWorkbench(app::Workbench& workbench)
     QVERIFY(QTest::qWaitForWindowActive(&workbench.form1));
 }
 
+// The knowledge test's counter: "Вопрос n из 20" while a run is on.
+QString testCounter(TForm1& form1)
+{
+    return form1.findChild<QLabel*>(QStringLiteral("Label40"))->text();
+}
+
+// Answers the question on screen, so that a restart shows as the counter going back to 1.
+void answerOneQuestion(TForm1& form1)
+{
+    QTest::mouseClick(form1.findChild<QPushButton*>(QStringLiteral("Button784")), Qt::LeftButton);
+}
+
+void clickTab(TForm1& form1, int index)
+{
+    QTabBar* bar = form1.pageControl()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
 } // namespace
 
 class AppShellTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyTabChangeOfTheTraineeRestartsTheTest_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("test page to start page") << int(TForm1::QuizPage) << int(TForm1::StartPage);
+        QTest::newRow("between two exercises")
+            << int(TForm1::QuizPage) << int(TForm1::SwitchingPage);
+    }
+
+    void everyTabChangeOfTheTraineeRestartsTheTest()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        app::Workbench workbench;
+        workbench.form1.resize(1300, 800);
+        showStartedWorkbench(workbench);
+        clickTab(workbench.form1, from);
+        answerOneQuestion(workbench.form1);
+        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
+
+        clickTab(workbench.form1, to);
+        QCOMPARE(workbench.form1.pageControl()->currentIndex(), to);
+        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 1 из 20"));
+    }
+
+    void keyboardTabChangeRestartsTheTest()
+    {
+        app::Workbench workbench;
+        workbench.form1.resize(1300, 800);
+        showStartedWorkbench(workbench);
+        clickTab(workbench.form1, TForm1::QuizPage);
+        answerOneQuestion(workbench.form1);
+        QTabBar* bar = workbench.form1.pageControl()->tabBar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(workbench.form1.pageControl()->currentIndex(), int(TForm1::IndicationPage));
+        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 1 из 20"));
+    }
+
+    void currentTabAndProgramSelectionAreNoPageChange()
+    {
+        app::Workbench workbench;
+        workbench.form1.resize(1300, 800);
+        showStartedWorkbench(workbench);
+        clickTab(workbench.form1, TForm1::QuizPage);
+        answerOneQuestion(workbench.form1);
+
+        clickTab(workbench.form1, TForm1::QuizPage);
+        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
+
+        workbench.form1.selectPage(TForm1::StartPage);
+        workbench.form1.selectPage(TForm1::QuizPage);
+        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
+    }
     void mainWindowHoldsTheNinePagesAndStartsOnNetworkBuilding()
     {
         app::Workbench workbench;
