@@ -80,6 +80,9 @@ void MuxConfigPage::addStationTab(ui::Station station)
     const QString letter = ui::stationLetter(station);
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(kTabSheetNumbers[index]));
+    pageControl_->addTab(sheet, ui::stationTabCaption(station));
+    // The slot boxes' small font; every other control on the sheet sets its own.
+    sheet->setFont(ui::font(9, ui::Bold));
 
     const QFont heading = ui::font(32, ui::Bold);
     ui::label(sheet, QStringLiteral("Внешний вид мультиплексора станции ") + letter, kTitlePos,
@@ -110,8 +113,6 @@ void MuxConfigPage::addStationTab(ui::Station station)
         box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
         box->setGeometry(QRect({kSlotBoxLefts[kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
     }
-
-    pageControl_->addTab(sheet, ui::stationTabCaption(station));
 }
 
 void MuxConfigPage::ComboBoxClick(ui::Station station, int slot, const QString& entry)

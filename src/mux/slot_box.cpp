@@ -2,9 +2,9 @@
 
 #include "mux/card_catalogue.h"
 #include "ui/colours.h"
-#include "ui/fonts.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 #include <array>
@@ -47,16 +47,18 @@ int comboBoxNumber(ui::Station station, int slot)
 SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, Choice onChoice)
     : QComboBox(parent), onChoice_(std::move(onChoice))
 {
-    setEditable(true);
-    // Typed text never enters the catalogue, which all boxes share.
-    setInsertPolicy(QComboBox::NoInsert);
-    setModel(catalogue);
-    setCurrentIndex(-1);
-    setFont(ui::font(9, ui::Bold));
+    // Built in the order that keeps the dropped list unbuilt until it is first opened: the
+    // font comes from the parent (a font change would build it), and the edit is fitted
+    // directly because making the box editable builds the list in menu-like styles.
     QPalette p = palette();
     p.setColor(QPalette::Base, ui::colour::Silver);
     p.setColor(QPalette::Button, ui::colour::Silver);
     setPalette(p);
+    setModel(catalogue);
+    setLineEdit(new QLineEdit);
+    // Typed text never enters the catalogue, which all boxes share.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
 
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(listClosing_, false))
@@ -66,6 +68,7 @@ SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, Choice onChoice
 
 void SlotBox::showPopup()
 {
+    listClosing_ = false;
     // The list is built on first use only, so that the page's 80 boxes start cheaply.
     if (!std::exchange(rowsSized_, true))
         view()->setItemDelegate(new RowDelegate(this));
@@ -74,12 +77,29 @@ void SlotBox::showPopup()
 
 void SlotBox::hidePopup()
 {
-    // A row taken from the list closes the list and is reported as activated right after,
-    // within the same event; Return in the edit or leaving it activates without the list.
+    // A row taken from the list closes the list and is reported as activated right after.
     listClosing_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { listClosing_ = false; }, Qt::QueuedConnection);
     QComboBox::hidePopup();
+}
+
+// Every other way to an activation (Return or arrow keys in the edit, the edit losing the
+// focus with a matching text, the wheel) starts with one of these events.
+void SlotBox::keyPressEvent(QKeyEvent* event)
+{
+    listClosing_ = false;
+    QComboBox::keyPressEvent(event);
+}
+
+void SlotBox::focusOutEvent(QFocusEvent* event)
+{
+    listClosing_ = false;
+    QComboBox::focusOutEvent(event);
+}
+
+void SlotBox::wheelEvent(QWheelEvent* event)
+{
+    listClosing_ = false;
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace mux

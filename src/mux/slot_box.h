@@ -13,7 +13,7 @@ int comboBoxNumber(ui::Station station, int slot);
 
 // A slot box: an editable drop-down of the card catalogue that reports only entries
 // chosen from its list. Typed text, even when it matches an entry and Return is pressed
-// or the focus leaves, is not a choice.
+// or the focus leaves, is not a choice. Its font is its parent's.
 class SlotBox : public QComboBox {
 public:
     using Choice = std::function<void(const QString& entry)>;
@@ -22,6 +22,11 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     Choice onChoice_;
