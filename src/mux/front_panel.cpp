@@ -42,7 +42,7 @@ constexpr std::array<int, 4> kPowerLedTops{97, 128, 159, 224};
 constexpr int kPowerLedLeft = 998;
 constexpr int kLedSize = 12;
 
-constexpr int kGridBottom = 273;
+constexpr int kGridBottom = kPanelSize.height();
 constexpr int kStripTop = 245;
 constexpr int kPowerSupplyRight = 1140;
 

@@ -101,7 +101,7 @@ void MuxConfigPage::addStationTab(ui::Station station)
     for (const Caption& c : kCaptions) {
         QLabel* caption = ui::label(sheet, QString::fromUtf8(c.text), c.geometry.topLeft(),
                                     ui::font(c.fontHeight, ui::Bold), ui::colour::WindowText);
-        caption->resize(c.geometry.size().expandedTo(caption->size()));
+        caption->resize(c.geometry.size());
         ui::setOpaque(caption, ui::colour::Silver);
     }
 
