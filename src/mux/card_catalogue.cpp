@@ -9,11 +9,11 @@ struct CardCounts {
 };
 
 constexpr std::array<CardCounts, 5> kCounts{{
-    {1, 3, 3, 1, 3, 3}, // А
-    {1, 1, 2, 1, 2, 2}, // Б
-    {2, 1, 2, 1, 2, 2}, // В
-    {1, 1, 2, 1, 2, 2}, // Г
-    {2, 2, 2, 1, 2, 2}, // Д
+    {1, 3, 3, 1, 3, 3},  // А
+    {1, 1, 2, 1, 2, 2},  // Б
+    {2, 1, 2, 1, 2, 2},  // В
+    {1, 1, 2, 1, 2, 2},  // Г
+    {2, 2, 2, 1, 2, 2},  // Д
 }};
 
 // Slot 0 holds the aggregate card; from slot 1 up the tributary cards follow in catalogue
@@ -40,7 +40,7 @@ constexpr std::array<SlotPlan, 5> kPlans{planFromCounts(kCounts[0]), planFromCou
                                          planFromCounts(kCounts[2]), planFromCounts(kCounts[3]),
                                          planFromCounts(kCounts[4])};
 
-} // namespace
+}  // namespace
 
 QString cardName(Card card)
 {
@@ -57,10 +57,7 @@ QString cardName(Card card)
     return {};
 }
 
-const SlotPlan& slotPlan(ui::Station station)
-{
-    return kPlans[ui::stationIndex(station)];
-}
+const SlotPlan& slotPlan(ui::Station station) { return kPlans[ui::stationIndex(station)]; }
 
 int lanSlot(ui::Station station)
 {
@@ -71,4 +68,4 @@ int lanSlot(ui::Station station)
     return -1;
 }
 
-} // namespace mux
+}  // namespace mux

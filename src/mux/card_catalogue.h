@@ -27,4 +27,4 @@ const SlotPlan& slotPlan(ui::Station station);
 // The slot that holds the station's LAN card.
 int lanSlot(ui::Station station);
 
-} // namespace mux
+}  // namespace mux
