@@ -1,7 +1,128 @@
 #include "mux/mux_config_page.h"
 
+#include "mux/card_catalogue.h"
+#include "mux/front_panel.h"
+#include "mux/scheme_picture.h"
+#include "mux/slot_box.h"
+#include "mux/slot_verdict.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "ui/surface.h"
+#include "ui/widgets.h"
+
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace mux {
+namespace {
 
-MuxConfigPage::MuxConfigPage(QWidget* parent) : QWidget(parent) {}
+// Positions on a station tab.
+const QPoint kTitlePos{296, 16};
+const QRect kSchemeRect{176, 80, 881, 193};
+const QPoint kInstructionPos{240, 288};
+const QPoint kPanelPos{40, 360};
+constexpr int kSlotBoxTop = 610;
+constexpr QSize kSlotBoxSize{53, 20};
 
-}  // namespace mux
+// Left edges of the slot boxes, slot 15 first.
+constexpr std::array<int, kSlotCount> kSlotBoxLefts{81,  136, 191, 246, 301, 356, 412, 466,
+                                                    522, 576, 631, 686, 741, 796, 851, 906};
+
+struct Caption {
+    const char* text;
+    QRect geometry;
+    int fontHeight;
+};
+
+// Lettering of the power supply and the CPU card, over the panel.
+const std::array<Caption, 8> kCaptions{{
+    {"ОРНИКА", {1104, 376, 72, 20}, 16},
+    {"Авария", {1024, 408, 44, 13}, 11},
+    {"ГИВ", {1032, 440, 25, 13}, 11},
+    {"60В", {1032, 472, 23, 13}, 11},
+    {"5В", {1035, 504, 16, 13}, 11},
+    {"Питание", {1024, 568, 51, 13}, 11},
+    {"ЦП 91", {968, 614, 37, 13}, 11},
+    {"БП220", {1072, 608, 56, 20}, 16},
+}};
+
+// The station tabs' sheets and their panels, station А first.
+constexpr std::array<int, 5> kTabSheetNumbers{6, 7, 8, 9, 10};
+constexpr std::array<int, 5> kPaintBoxNumbers{5, 6, 7, 8, 9};
+
+QStringList catalogueNames()
+{
+    QStringList names;
+    for (Card card : kCatalogue)
+        names << cardName(card);
+    return names;
+}
+
+} // namespace
+
+MuxConfigPage::MuxConfigPage(QWidget* parent)
+    : QWidget(parent), pageControl_(new QTabWidget(this)),
+      catalogue_(new QStringListModel(catalogueNames(), this))
+{
+    pageControl_->setObjectName(QStringLiteral("PageControl2"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pageControl_);
+    for (ui::Station station : ui::kStations)
+        addStationTab(station);
+}
+
+void MuxConfigPage::addStationTab(ui::Station station)
+{
+    const int index = ui::stationIndex(station);
+    const QString letter = ui::stationLetter(station);
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(kTabSheetNumbers[index]));
+    pageControl_->addTab(sheet, ui::stationTabCaption(station));
+    // The slot boxes' small font; every other control on the sheet sets its own.
+    sheet->setFont(ui::font(9, ui::Bold));
+
+    const QFont heading = ui::font(32, ui::Bold);
+    ui::label(sheet, QStringLiteral("Внешний вид мультиплексора станции ") + letter, kTitlePos,
+              heading, ui::colour::Maroon);
+    auto* scheme = new SchemeView(sheet, kSchemeRect, slotPlan(station));
+    scheme->setAccessibleName(QStringLiteral("Схема мультиплексора станции ") + letter);
+    ui::label(sheet, QStringLiteral("Сконфигурируйте мультиплексор согласно схемы"),
+              kInstructionPos, heading, ui::colour::Maroon);
+
+    auto* panel = new ui::Surface(sheet, QRect(kPanelPos, kPanelSize),
+                                  [station](QPainter& p) { paintPanel(p, station); });
+    panel->setObjectName(QStringLiteral("PaintBox%1").arg(kPaintBoxNumbers[index]));
+    panel->setAccessibleName(QStringLiteral("Передняя панель мультиплексора станции ") + letter);
+    panels_[index] = panel;
+
+    for (const Caption& c : kCaptions) {
+        QLabel* caption = ui::label(sheet, QString::fromUtf8(c.text), c.geometry.topLeft(),
+                                    ui::font(c.fontHeight, ui::Bold), ui::colour::WindowText);
+        caption->resize(c.geometry.size());
+        ui::setOpaque(caption, ui::colour::Silver);
+    }
+
+    for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+        auto* box = new SlotBox(sheet, catalogue_, [this, station, slot](const QString& entry) {
+            ComboBoxClick(station, slot, entry);
+        });
+        box->setObjectName(QStringLiteral("ComboBox%1").arg(comboBoxNumber(station, slot)));
+        box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
+        box->setGeometry(QRect({kSlotBoxLefts[kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
+    }
+}
+
+void MuxConfigPage::ComboBoxClick(ui::Station station, int slot, const QString& entry)
+{
+    const SlotVerdict verdict = slotVerdict(station, slot, entry);
+    if (verdict.drawFace)
+        panels_[ui::stationIndex(station)]->drawMark(
+            slot, [slot](QPainter& p) { paintCardFace(p, slot); });
+    if (!verdict.message.isEmpty())
+        ui::showMessage(verdict.message);
+}
+
+} // namespace mux

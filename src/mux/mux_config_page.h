@@ -1,12 +1,36 @@
 #pragma once
 
+#include "ui/station.h"
+
 #include <QWidget>
+
+#include <array>
+
+class QStringListModel;
+class QTabWidget;
+
+namespace ui {
+class Surface;
+}
 
 namespace mux {
 
+// "Конфигурирование MUX": one tab per station with the scheme to follow, the drawn front
+// panel and a slot box under each of its sixteen slots. A right card appears on the panel
+// at once; the boxes' texts are the whole state of the exercise.
 class MuxConfigPage : public QWidget {
 public:
     explicit MuxConfigPage(QWidget* parent = nullptr);
+
+private:
+    void addStationTab(ui::Station station);
+
+    // The selection handler of every slot box, ComboBox1 … ComboBox80.
+    void ComboBoxClick(ui::Station station, int slot, const QString& entry);
+
+    QTabWidget* pageControl_;
+    QStringListModel* catalogue_;
+    std::array<ui::Surface*, 5> panels_{};
 };
 
-}  // namespace mux
+} // namespace mux

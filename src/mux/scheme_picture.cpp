@@ -1,0 +1,85 @@
+#include "mux/scheme_picture.h"
+
+#include "ui/colours.h"
+#include "ui/fonts.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStringList>
+
+namespace mux {
+namespace {
+
+// Columns as on the panel: sixteen slots and the CPU card 55 wide, the power supply the rest.
+constexpr int kColumnWidth = 55;
+constexpr int kCpuLeft = kSlotCount * kColumnWidth;
+constexpr int kPowerLeft = kCpuLeft + kColumnWidth;
+constexpr int kFrame = 1;  // half the pen, so that the outer lines lie inside the picture
+constexpr int kMargin = 8; // between the lettering and the column's ends
+
+// Writes `text` along the column that starts at `left`, reading from bottom to top.
+void writeUpwards(QPainter& painter, int left, int width, const QString& text)
+{
+    painter.save();
+    painter.translate(left + width / 2, kSchemeSize.height() - kMargin);
+    painter.rotate(-90);
+    painter.drawText(QRect(0, -width / 2, kSchemeSize.height() - 2 * kMargin, width),
+                     Qt::AlignCenter, text);
+    painter.restore();
+}
+
+QString cacheKey(const SlotPlan& plan, QSize size)
+{
+    QStringList names;
+    for (Card card : plan)
+        names << cardName(card);
+    return QStringLiteral("mux-scheme/%1x%2/").arg(size.width()).arg(size.height()) +
+           names.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+QImage schemePicture(const SlotPlan& plan)
+{
+    QImage image(kSchemeSize, QImage::Format_RGB32);
+    image.fill(ui::colour::White);
+    QPainter painter(&image);
+    painter.setPen(QPen(ui::colour::Black, 2 * kFrame));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRect(kFrame, kFrame, kSchemeSize.width() - 2 * kFrame, kSchemeSize.height() - 2 * kFrame));
+    for (int x = kColumnWidth; x <= kPowerLeft; x += kColumnWidth)
+        painter.drawLine(x, 0, x, kSchemeSize.height());
+
+    painter.setFont(ui::font(26, ui::Bold));
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        writeUpwards(painter, (kSlotCount - 1 - slot) * kColumnWidth, kColumnWidth,
+                     cardName(plan[slot]));
+    writeUpwards(painter, kCpuLeft, kColumnWidth, QStringLiteral("ЦП 91"));
+    painter.drawText(QRect(kPowerLeft, 0, kSchemeSize.width() - kPowerLeft, kSchemeSize.height()),
+                     Qt::AlignCenter, QStringLiteral("БП220"));
+    return image;
+}
+
+SchemeView::SchemeView(QWidget* parent, const QRect& geometry, const SlotPlan& plan)
+    : QWidget(parent), plan_(plan)
+{
+    setGeometry(geometry);
+}
+
+void SchemeView::paintEvent(QPaintEvent*)
+{
+    const QSize fitted = kSchemeSize.scaled(size(), Qt::KeepAspectRatio);
+    const QString key = cacheKey(plan_, fitted);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(
+            schemePicture(plan_).scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmapCache::insert(key, picture);
+    }
+    QPainter painter(this);
+    painter.drawPixmap((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, picture);
+}
+
+} // namespace mux

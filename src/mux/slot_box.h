@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/station.h"
+
+#include <QComboBox>
+
+#include <functional>
+
+namespace mux {
+
+// N of the box `ComboBoxN` that stands under the slot of a station.
+int comboBoxNumber(ui::Station station, int slot);
+
+// A slot box: an editable drop-down of the card catalogue that reports only entries
+// chosen from its list. Typed text, even when it matches an entry and Return is pressed
+// or the focus leaves, is not a choice. Its font is its parent's.
+class SlotBox : public QComboBox {
+public:
+    using Choice = std::function<void(const QString& entry)>;
+
+    SlotBox(QWidget* parent, QAbstractItemModel* catalogue, Choice onChoice);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    Choice onChoice_;
+    bool listClosing_ = false;
+    bool rowsSized_ = false;
+};
+
+} // namespace mux

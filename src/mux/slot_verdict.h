@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/station.h"
+
+#include <QString>
+
+namespace mux {
+
+// What the page does about an entry chosen in the slot box of (station, slot).
+struct SlotVerdict {
+    bool drawFace = false; // the right card: its face goes onto the front panel
+    QString message;       // shown in a message box when not empty
+};
+
+// Judges `text` against the station's slot plan: exactly, case-sensitively, untrimmed.
+SlotVerdict slotVerdict(ui::Station station, int slot, const QString& text);
+
+} // namespace mux
