@@ -6,13 +6,14 @@
 
 namespace ui {
 
-// An LED of the lesson's equipment: a circle filled with `fill`, outlined with the
-// painter's current pen, inscribed in `box`. As on the equipment's drawings, the box's
-// right and bottom edges lie outside the circle, so a 20 x 20 box gives a 20 pixel circle.
+// An LED of the lesson's equipment: a circle filled with `fill` and outlined with the
+// painter's current pen, inscribed in `box` the way the equipment's drawings are: the
+// outline lies inside the box, whose right and bottom edges stay outside the circle.
 inline void drawLed(QPainter& painter, const QRect& box, const QColor& fill)
 {
+    const qreal half = qMax<qreal>(painter.pen().widthF(), 1.0) / 2;
     painter.setBrush(fill);
-    painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+    painter.drawEllipse(QRectF(box).adjusted(half, half, -half, -half));
 }
 
 } // namespace ui

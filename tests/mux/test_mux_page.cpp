@@ -293,9 +293,9 @@ private Q_SLOTS:
         choose(bench.box(1), QStringLiteral("4ToP"));
         choose(bench.box(15), QStringLiteral("4МБ"));
         const QImage panel = bench.panel(Station::A)->grab().toImage();
-        // Inside (883, 40)–(895, 52) and (113, 40)–(125, 52).
+        // Lit inside the outline of (883, 40)–(895, 52) and (113, 40)–(125, 52).
         for (QPoint p :
-             {QPoint(889, 46), QPoint(885, 46), QPoint(893, 46), QPoint(119, 42), QPoint(119, 50)})
+             {QPoint(889, 46), QPoint(886, 46), QPoint(892, 46), QPoint(119, 43), QPoint(119, 49)})
             QCOMPARE(panel.pixelColor(p), ui::colour::Lime);
         for (QPoint p : {QPoint(889, 37), QPoint(889, 55), QPoint(110, 46), QPoint(128, 46)})
             QCOMPARE(panel.pixelColor(p), ui::colour::Silver);
