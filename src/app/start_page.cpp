@@ -32,10 +32,16 @@ void TitlePicture::paintEvent(QPaintEvent*)
     QSize fitted = image_.size();
     if (fitted.width() > width() || fitted.height() > height())
         fitted.scale(size(), Qt::KeepAspectRatio);
-    if (scaled_.size() != fitted)
-        scaled_ = fitted == image_.size()
+    // Kept in the screen's device pixels: a picture scaled down to the page's logical size
+    // would lose its detail on a screen with a device pixel ratio above 1.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(fitted) * ratio).toSize();
+    if (scaled_.size() != pixels || scaled_.devicePixelRatio() != ratio) {
+        scaled_ = pixels == image_.size()
                       ? image_
-                      : image_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                      : image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
     painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, scaled_);
 }
