@@ -55,6 +55,11 @@ void announceCaptionAsState(QAbstractButton* button)
     }();
     Q_UNUSED(installed);
     button->setProperty(kCaptionIsState, true);
+    // Qt makes a button's interface as soon as the button is built and given its caption;
+    // drop that one, so that the next query comes to the factory.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
+    if (made != nullptr && dynamic_cast<StateButton*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace ui
