@@ -1,10 +1,13 @@
+#include "app/html_view.h"
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "mux/scheme_picture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -75,6 +78,31 @@ private Q_SLOTS:
         QCOMPARE(shot.devicePixelRatio(), 2.0);
         QCOMPARE(shot.size(), w->size() * 2);
         QVERIFY(!everyBlockUniform(shot.toImage()));
+    }
+
+    // The HTML pages keep their figures' places and show the twice as fine files.
+    void htmlFiguresAreTheFineOnes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("theory: E1 frame")
+            << QStringLiteral("1.htm") << QStringLiteral("e1_frame.png") << QSize(900, 250);
+        QTest::newRow("goal: ring")
+            << QStringLiteral("2.htm") << QStringLiteral("ring.png") << QSize(720, 440);
+    }
+
+    void htmlFiguresAreTheFineOnes()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, figure);
+        QFETCH(QSize, size);
+        app::HtmlView view(page, nullptr);
+        view.setSource(QUrl::fromLocalFile(QDir(QStringLiteral(LESSON_HTML_DIR)).filePath(page)));
+        const QImage image = qvariant_cast<QImage>(
+            view.document()->resource(QTextDocument::ImageResource, QUrl(figure)));
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(image.size(), size * 2);
     }
 };
 
