@@ -20,7 +20,7 @@ QPointF ringPoint(QPointF centre, double rx, double ry, int i);
 
 QFont font(int pixelSize, bool bold = false, bool italic = false);
 
-QImage titlePicture();
+QImage titlePicture(int scale);
 // The figures of the HTML pages, `scale` image pixels per page pixel: 1, and 2 for the
 // "@2x" files that the HTML view shows on high-density screens.
 QImage ringFigure(int scale);

@@ -41,7 +41,8 @@ int main(int argc, char** argv)
         int quality;
     };
     const Output outputs[] = {
-        {"title.jpg", art::titlePicture(), 85},
+        {"title.jpg", art::titlePicture(1), 85},
+        {"title@2x.jpg", art::titlePicture(2), 85},
         {"html/ring.png", art::ringFigure(1), -1},
         {"html/e1_frame.png", art::e1FrameFigure(1), -1},
         {"html/mux_front.png", art::muxFrontFigure(1), -1},
