@@ -15,6 +15,9 @@ public:
 
     void navigate();
 
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
 private:
     QString fileName_;
 };

@@ -25,17 +25,27 @@ TitlePicture::TitlePicture(QWidget* parent) : QWidget(parent)
 
 void TitlePicture::paintEvent(QPaintEvent*)
 {
-    if (image_.isNull())
-        image_.load(QStringLiteral(":/title.jpg"));
+    const qreal ratio = devicePixelRatioF();
+    if (image_.isNull()) {
+        // The picture is drawn twice as fine as well, for high-density screens.
+        const bool fine = ratio > 1;
+        image_.load(fine ? QStringLiteral(":/title@2x.jpg") : QStringLiteral(":/title.jpg"));
+        image_.setDevicePixelRatio(fine ? 2 : 1);
+    }
     if (image_.isNull())
         return;
-    QSize fitted = image_.size();
+    QSize fitted = image_.deviceIndependentSize().toSize();
     if (fitted.width() > width() || fitted.height() > height())
         fitted.scale(size(), Qt::KeepAspectRatio);
-    if (scaled_.size() != fitted)
-        scaled_ = fitted == image_.size()
+    // Kept in the screen's device pixels: a picture scaled down to the page's logical size
+    // would lose its detail on a screen with a device pixel ratio above 1.
+    const QSize pixels = (QSizeF(fitted) * ratio).toSize();
+    if (scaled_.size() != pixels || scaled_.devicePixelRatio() != ratio) {
+        scaled_ = pixels == image_.size()
                       ? image_
-                      : image_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                      : image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
     painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, scaled_);
 }

@@ -97,6 +97,10 @@ IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget
     // Created first, so that every label and button lies over it.
     paintBox10_ = new ui::Surface(this, QRect(QPoint(0, 0), kBoardSize), drawBoard);
     paintBox10_->setObjectName(QStringLiteral("PaintBox10"));
+    paintBox10_->setAccessibleName(QStringLiteral("Табло индикаторов каналов"));
+    paintBox10_->setAccessibleDescription(
+        QStringLiteral("Индикатор канала загорается зелёным, если канал соединён верно, и "
+                       "красным, если нет"));
 
     for (const BoardLabel& l : kLabels)
         for (QPoint pos : {l.left, l.right})

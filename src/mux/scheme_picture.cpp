@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStringList>
+#include <QtMath>
 
 namespace mux {
 namespace {
@@ -40,9 +41,10 @@ QString cacheKey(const SlotPlan& plan, QSize size)
 
 } // namespace
 
-QImage schemePicture(const SlotPlan& plan)
+QImage schemePicture(const SlotPlan& plan, int scale)
 {
-    QImage image(kSchemeSize, QImage::Format_RGB32);
+    QImage image(kSchemeSize * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale); // the painter below works in picture pixels
     image.fill(ui::colour::White);
     QPainter painter(&image);
     painter.setPen(QPen(ui::colour::Black, 2 * kFrame));
@@ -71,11 +73,16 @@ SchemeView::SchemeView(QWidget* parent, const QRect& geometry, const SlotPlan& p
 void SchemeView::paintEvent(QPaintEvent*)
 {
     const QSize fitted = kSchemeSize.scaled(size(), Qt::KeepAspectRatio);
-    const QString key = cacheKey(plan_, fitted);
+    // Scaled down from a picture at least as fine as the screen, so it stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(fitted) * ratio).toSize();
+    const QString key = cacheKey(plan_, pixels);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
         picture = QPixmap::fromImage(
-            schemePicture(plan_).scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            schemePicture(plan_, qCeil(ratio))
+                .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, picture);
     }
     QPainter painter(this);

@@ -12,12 +12,13 @@ inline constexpr QSize kSchemeSize{1099, 237};
 
 // The required configuration of a multiplexer, drawn from its slot plan: sixteen slot
 // columns from slot 15 at the left to slot 0 at the right, each with its expected entry
-// written upwards, then the CPU card "ЦП 91" and the power supply "БП220".
-QImage schemePicture(const SlotPlan& plan);
+// written upwards, then the CPU card "ЦП 91" and the power supply "БП220". `scale` device
+// pixels per picture pixel, for screens with a device pixel ratio above 1.
+QImage schemePicture(const SlotPlan& plan, int scale = 1);
 
-// Shows a station's scheme scaled into its rectangle with its proportions kept. The
-// picture is drawn on first show and kept in the pixmap cache, shared by stations with
-// the same plan, so building the page draws nothing.
+// Shows a station's scheme scaled into its rectangle with its proportions kept, in the
+// screen's device pixels. The picture is drawn on first show and kept in the pixmap cache,
+// shared by stations with the same plan, so building the page draws nothing.
 class SchemeView : public QWidget {
 public:
     SchemeView(QWidget* parent, const QRect& geometry, const SlotPlan& plan);

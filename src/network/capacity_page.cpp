@@ -71,6 +71,7 @@ CapacityPage::CapacityPage(QWidget* parent) : QWidget(parent)
     // The grid lies under every label of the table.
     auto* grid = new ui::Surface(this, kGrid, paintGrid);
     grid->setObjectName(QStringLiteral("PaintBox2"));
+    grid->setAccessibleName(QStringLiteral("Таблица распределения ёмкости"));
 
     const QFont header = ui::font(32, ui::Bold);
     ui::label(this, QStringLiteral("Количество"), {40, kHeaderY}, header, ui::colour::Navy);

@@ -73,11 +73,14 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     }
     auto* ring = new ui::Surface(this, kRing, paintRing);
     ring->setObjectName(QStringLiteral("PaintBox1"));
+    ring->setAccessibleName(QStringLiteral("Кольцо сети"));
 
     for (Station s : ui::kStations) {
         const int i = ui::stationIndex(s);
         auto* radio = new QRadioButton(QStringLiteral("Станция ") + ui::stationLetter(s), this);
         radio->setObjectName(name("RadioButton", i + 1));
+        // What the pointer reveals above the oval, for those who do not point.
+        radio->setAccessibleDescription(role(s));
         radio->setGeometry(QRect(kOvals[i] + kRadioOffset, kRadioSize));
         radio->setFont(ui::font(16, ui::Bold));
         ui::setTextColour(radio, ui::colour::Navy);

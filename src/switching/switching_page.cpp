@@ -1,6 +1,7 @@
 #include "switching/switching_page.h"
 
 #include "ui/fonts.h"
+#include "ui/state_button.h"
 #include "ui/widgets.h"
 
 #include <QMouseEvent>
@@ -190,6 +191,7 @@ QPushButton* SwitchingPage::addCell(QWidget* panel, const Cell& cell, QPoint pos
     const mux::Card card =
         cell.kind == Cell::Kind::Port ? mux::slotPlan(cell.station)[cell.row] : mux::Card::ToP4;
     button->setAccessibleName(accessibleNameOf(cell, card));
+    ui::announceCaptionAsState(button);
     slotOf(cell) = button;
 
     const CellRole role = roleOf(cell);

@@ -20,10 +20,12 @@ QPointF ringPoint(QPointF centre, double rx, double ry, int i);
 
 QFont font(int pixelSize, bool bold = false, bool italic = false);
 
-QImage titlePicture();
-QImage ringFigure();
-QImage e1FrameFigure();
-QImage muxFrontFigure();
-QImage channelRouteFigure();
+QImage titlePicture(int scale);
+// The figures of the HTML pages, `scale` image pixels per page pixel: 1, and 2 for the
+// "@2x" files that the HTML view shows on high-density screens.
+QImage ringFigure(int scale);
+QImage e1FrameFigure(int scale);
+QImage muxFrontFigure(int scale);
+QImage channelRouteFigure(int scale);
 
 } // namespace art

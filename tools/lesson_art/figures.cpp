@@ -13,9 +13,11 @@ const QColor kWave1{200, 90, 0};
 const QColor kWave2{0, 110, 190};
 const QColor kShade{225, 235, 250};
 
-QImage canvas(int w, int h)
+// `w` x `h` pixels of the page, `scale` image pixels each; drawing stays in page pixels.
+QImage canvas(int w, int h, int scale)
 {
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     return image;
 }
@@ -47,9 +49,9 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double w
 
 } // namespace
 
-QImage ringFigure()
+QImage ringFigure(int scale)
 {
-    QImage image = canvas(720, 440);
+    QImage image = canvas(720, 440, scale);
     QPainter p(&image);
     begin(p);
     const QPointF centre(360, 225);
@@ -108,9 +110,9 @@ QImage ringFigure()
     return image;
 }
 
-QImage e1FrameFigure()
+QImage e1FrameFigure(int scale)
 {
-    QImage image = canvas(900, 250);
+    QImage image = canvas(900, 250, scale);
     QPainter p(&image);
     begin(p);
     const double left = 20;
@@ -164,9 +166,9 @@ QImage e1FrameFigure()
     return image;
 }
 
-QImage muxFrontFigure()
+QImage muxFrontFigure(int scale)
 {
-    QImage image = canvas(920, 300);
+    QImage image = canvas(920, 300, scale);
     QPainter p(&image);
     begin(p);
     const char* const cards[16] = {"4ToP", "8АК", "4АЛ", "4АЛ", "4АЛ", "4С64", "4С64", "4С64",
@@ -212,9 +214,9 @@ QImage muxFrontFigure()
     return image;
 }
 
-QImage channelRouteFigure()
+QImage channelRouteFigure(int scale)
 {
-    QImage image = canvas(940, 350);
+    QImage image = canvas(940, 350, scale);
     QPainter p(&image);
     begin(p);
     struct Station {

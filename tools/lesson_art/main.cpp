@@ -41,11 +41,16 @@ int main(int argc, char** argv)
         int quality;
     };
     const Output outputs[] = {
-        {"title.jpg", art::titlePicture(), 85},
-        {"html/ring.png", art::ringFigure(), -1},
-        {"html/e1_frame.png", art::e1FrameFigure(), -1},
-        {"html/mux_front.png", art::muxFrontFigure(), -1},
-        {"html/channel_route.png", art::channelRouteFigure(), -1},
+        {"title.jpg", art::titlePicture(1), 85},
+        {"title@2x.jpg", art::titlePicture(2), 85},
+        {"html/ring.png", art::ringFigure(1), -1},
+        {"html/e1_frame.png", art::e1FrameFigure(1), -1},
+        {"html/mux_front.png", art::muxFrontFigure(1), -1},
+        {"html/channel_route.png", art::channelRouteFigure(1), -1},
+        {"html/ring@2x.png", art::ringFigure(2), -1},
+        {"html/e1_frame@2x.png", art::e1FrameFigure(2), -1},
+        {"html/mux_front@2x.png", art::muxFrontFigure(2), -1},
+        {"html/channel_route@2x.png", art::channelRouteFigure(2), -1},
     };
     for (const Output& out : outputs) {
         const QString path = assets.filePath(QString::fromLatin1(out.path));

@@ -253,9 +253,10 @@ void drawTitle(QPainter& p)
 
 } // namespace
 
-QImage titlePicture()
+QImage titlePicture(int scale)
 {
-    QImage image(kSize, QImage::Format_RGB32);
+    QImage image(kSize * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
