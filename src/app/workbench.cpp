@@ -7,10 +7,18 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+// The pictures are compiled into this static library, and nothing in the program refers to
+// them by name, so the linker would leave them out unless asked for here.
+static void registerAssets()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace app {
 
 void setUpApplication(QApplication& application)
 {
+    registerAssets();
     ui::installFontSubstitutes();
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = application.style()->standardPalette();

@@ -8,7 +8,8 @@ class QApplication;
 
 namespace app {
 
-// Fonts, style and colours of the whole workbench; call once, before any window exists.
+// Fonts, style, colours and embedded pictures of the whole workbench; call once, before any
+// window exists.
 void setUpApplication(QApplication& application);
 
 // Shows `window` without blocking the others and brings it to the front.
