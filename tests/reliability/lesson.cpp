@@ -136,7 +136,11 @@ bool click(QWidget* control)
 {
     if (!control->isVisible())
         return false;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    // A radio button takes clicks on its circle and caption only, at its left.
+    const bool radio = qobject_cast<QRadioButton*>(control) != nullptr;
+    const QPoint at = radio ? QPoint(std::min(8, control->width() / 2), control->height() / 2)
+                            : control->rect().center();
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
     return true;
 }
 
