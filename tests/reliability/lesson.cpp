@@ -183,9 +183,6 @@ bool paste(QWidget* editable, const QString& text)
     return true;
 }
 
-namespace {
-
-// Clicks the tabs of every page set above `control`, outermost first.
 bool reveal(QWidget* control)
 {
     QList<std::pair<QTabWidget*, int>> tabs;
@@ -200,6 +197,8 @@ bool reveal(QWidget* control)
             return false;
     return control->isVisible();
 }
+
+namespace {
 
 // The steps of the session, each noting what did not come out as the lesson says.
 class Session {

@@ -71,6 +71,9 @@ void type(QWidget* control, const QString& text);
 // Replaces the whole text of an edit, combo box or text box by pasting `text` over it.
 bool paste(QWidget* editable, const QString& text);
 
+// Clicks the tabs of every page set above `control`, outermost first, so that it shows.
+bool reveal(QWidget* control);
+
 // Shows the page with `objectName` and the page sets' tabs above it, by tab clicks.
 bool showPage(TForm1& form, const char* objectName);
 
