@@ -60,6 +60,10 @@ void TestNothingWritten::scriptedSessionWritesNothing()
     env.insert(QStringLiteral("XDG_STATE_HOME"), state);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // LeakSanitizer cannot run under a tracer; the session's own test run checks for leaks.
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     session.setProcessEnvironment(env);
     session.setWorkingDirectory(scratch.path());
     session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
