@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,6 +92,7 @@ private:
     int gradesShown_ = 0;
     int pairsCompleted_ = 0;
     QSet<const QWidget*> tabsShown_;
+    QMap<QString, int> messagesSeen_;
 };
 
 void TestSoak::watchCells()
@@ -151,6 +154,7 @@ void TestSoak::checkInvariants(int event)
                 QStringLiteral("foreign message «%1» after event %2 (").arg(text).arg(event) +
                 lastEvent_ + QLatin1Char(')')));
         gradesShown_ += text.startsWith(QStringLiteral("Количество правильных ответов"));
+        ++messagesSeen_[text];
     }
 
     const quiz::TestRun& run = quizPage(wb_->form1).run();
@@ -223,6 +227,20 @@ void TestSoak::randomEvent()
             pending_.append([source] { click(source); });
             pending_.append([target] { click(target); });
             pending_.append([target] { QTest::mouseMove(target, target->rect().center()); });
+        } else if (pageName == QLatin1String("TabSheet1") && below(3) == 0) {
+            // All ten wavelengths, as the first or the second right answer.
+            const bool swapped = below(2);
+            lastEvent_ = QStringLiteral("all wavelengths");
+            for (std::size_t i = 0; i < 2 * network::kLinks.size(); ++i) {
+                const network::Link& link = network::kLinks[i / 2];
+                const bool transmit = (i % 2 == 1) != swapped;
+                auto* edit = page->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
+                pending_.append([edit, transmit, &link] {
+                    paste(edit, QString::fromUtf8(transmit ? link.transmit : link.receive));
+                });
+            }
+            auto* check = page->findChild<QPushButton*>(QStringLiteral("Button1"));
+            pending_.append([check] { click(check); });
         } else if (pageName == QLatin1String("TabSheet17")) {
             const auto* next = page->findChild<QPushButton*>(QStringLiteral("Button784"));
             QList<QAbstractButton*> answers;
@@ -312,6 +330,8 @@ void TestSoak::randomGesturesKeepTheLessonsRules()
 
     qInfo("%d pairs connected, %d grades shown, %lld tabs seen", pairsCompleted_, gradesShown_,
           static_cast<long long>(tabsShown_.size()));
+    for (auto it = messagesSeen_.cbegin(); it != messagesSeen_.cend(); ++it)
+        qInfo("%5d x «%s»", it.value(), qPrintable(QString(it.key()).replace(u'\r', u'|')));
     // The mix reached every page and station tab, finished tests and made connections.
     for (QTabWidget* pages : std::as_const(controls_.pageSets))
         for (int i = 0; i < pages->count(); ++i)
