@@ -96,7 +96,7 @@ void TestMissingFiles::brokenHtmlFilesAreNotReported_data()
     QTest::newRow("symlink loop") << Damage::SymlinkLoop;
     QTest::newRow("directory in place of a file") << Damage::Directory;
     QTest::newRow("binary bytes") << Damage::Binary;
-    QTest::newRow("2 MB of HTML") << Damage::Huge;
+    QTest::newRow("4 MB of HTML") << Damage::Huge;
 }
 
 void TestMissingFiles::brokenHtmlFilesAreNotReported()
