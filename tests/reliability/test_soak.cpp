@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -49,7 +48,6 @@ const QString kAlphabet = QStringLiteral("0123456789,.- 1,31,5точка-мно�
 
 // What a cell may show, and what it showed before.
 struct CellWatch {
-    Cell cell;
     QPushButton* button;
     Role role;
     QString partnerAddress; // the one address the plan gives it
@@ -98,27 +96,25 @@ private:
 void TestSoak::watchCells()
 {
     switching::SwitchingPage& field = switchingPage(wb_->form1);
-    for (QPushButton* button : controls_.cells) {
-        // The button's cell, found back through the page's own lookup.
-        for (ui::Station s : ui::kStations) {
-            auto consider = [&](const Cell& c) {
-                if (field.cellButton(c) != button)
-                    return;
-                const switching::CellRole r = switching::roleOf(c);
-                QString partner;
-                if (r.role == Role::Source)
-                    partner = switching::cellAddress(r.pair->target);
-                if (r.role == Role::Target)
-                    partner = switching::cellAddress(r.pair->source);
-                cells_.push_back({c, button, r.role, partner});
-            };
-            for (int port = 0; port < switching::kAggregatePorts; ++port)
-                for (int t = 0; t < switching::kTimeslots; ++t)
-                    consider(Cell::aggregate(s, port, t));
-            for (int slot = 0; slot < mux::kSlotCount; ++slot)
-                for (int p = 0; p < switching::kLanPorts; ++p)
-                    consider(Cell::port(s, slot, p));
-        }
+    auto watch = [&](const Cell& c) {
+        QPushButton* button = field.cellButton(c);
+        if (button == nullptr)
+            return;
+        const switching::CellRole r = switching::roleOf(c);
+        QString partner;
+        if (r.role == Role::Source)
+            partner = switching::cellAddress(r.pair->target);
+        if (r.role == Role::Target)
+            partner = switching::cellAddress(r.pair->source);
+        cells_.push_back({button, r.role, partner});
+    };
+    for (ui::Station s : ui::kStations) {
+        for (int port = 0; port < switching::kAggregatePorts; ++port)
+            for (int t = 0; t < switching::kTimeslots; ++t)
+                watch(Cell::aggregate(s, port, t));
+        for (int slot = 0; slot < mux::kSlotCount; ++slot)
+            for (int p = 0; p < switching::kLanPorts; ++p)
+                watch(Cell::port(s, slot, p));
     }
 }
 
@@ -316,7 +312,7 @@ void TestSoak::randomGesturesKeepTheLessonsRules()
     QVERIFY(QTest::qWaitForWindowExposed(&workbench.form1));
     controls_ = findControls(workbench);
     watchCells();
-    QVERIFY(!cells_.empty());
+    QCOMPARE(static_cast<qsizetype>(cells_.size()), controls_.cells.size());
 
     for (int event = 1; event <= kEvents; ++event) {
         lastEvent_.clear();
