@@ -25,6 +25,9 @@ public:
     // Starts a new run; the main window calls it at every page change the trainee makes.
     void RestartTest();
 
+    // The run on screen, read-only: its position and counts.
+    const TestRun& run() const { return run_; }
+
 private:
     void ShowQuestion(int number);
     void Button784Click();

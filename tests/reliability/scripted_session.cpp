@@ -1,0 +1,34 @@
+// One whole lesson with real gestures: every page, every exercise solved. Run alone it checks
+// the session; test_reliability_nothing_written runs it under strace.
+
+#include "lesson.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class ScriptedSession : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wholeLesson()
+    {
+        app::Workbench workbench;
+        reliability::MessageRecorder messages;
+        const QStringList failures = reliability::runScriptedSession(workbench, messages);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    app::setUpApplication(application);
+    ScriptedSession test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "scripted_session.moc"
