@@ -36,6 +36,8 @@ private Q_SLOTS:
             tabs.addTab(new QWidget, QStringLiteral("Сетевой узел А"));
             tabs.addTab(new QWidget, QStringLiteral("Сетевая станция Б"));
             tabs.resize(size);
+            tabs.show(); // lays the pane out
+            QVERIFY(QTest::qWaitForWindowExposed(&tabs));
             pictures[i] = tabs.grab().toImage();
         }
         QCOMPARE(pictures[1], pictures[0]);
