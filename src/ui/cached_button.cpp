@@ -48,15 +48,12 @@ QPixmap& pictureOf(const Look& look, bool& isNew)
 
 } // namespace
 
-CachedButton::CachedButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent), fontKey_(font().key())
-{
-}
+CachedButton::CachedButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 void CachedButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        fontKey_ = font().key();
+        fontKey_.clear();
     QPushButton::changeEvent(event);
 }
 
@@ -70,6 +67,8 @@ void CachedButton::paintEvent(QPaintEvent*)
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
+    if (fontKey_.isEmpty())
+        fontKey_ = font().key();
     const qreal ratio = devicePixelRatioF();
     const Look look{option.rect.size(),
                     ratio,

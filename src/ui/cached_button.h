@@ -19,7 +19,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QString fontKey_; // the font's key, worked out again only when the font changes
+    QString fontKey_; // the font's key, worked out at the first paint after a font change
 };
 
 } // namespace ui

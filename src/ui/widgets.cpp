@@ -3,6 +3,7 @@
 #include "ui/cached_button.h"
 #include "ui/cached_label.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPushButton>
 
@@ -17,7 +18,17 @@ QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& fon
     l->setText(text);
     setTextColour(l, colour);
     l->move(pos);
-    l->adjustSize();
+    // Many labels repeat a text in a font (every station's field has the same row and card
+    // captions); the text is laid out once for its size, not once per label.
+    static QHash<QString, QSize> sizes;
+    const QString key = l->font().key() + QLatin1Char('\n') + text;
+    const auto known = sizes.constFind(key);
+    if (known != sizes.constEnd()) {
+        l->resize(*known);
+    } else {
+        l->adjustSize();
+        sizes.insert(key, l->size());
+    }
     return l;
 }
 
