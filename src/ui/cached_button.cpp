@@ -1,5 +1,6 @@
 #include "ui/cached_button.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -30,19 +31,28 @@ size_t qHash(const Look& look, size_t seed = 0)
                       look.palette, look.text);
 }
 
-// The pictures of all looks seen. Captions, fonts and states are few; palettes change
-// rarely, but each change leaves pictures that are never asked for again, so a full cache
-// starts afresh.
+// The pictures of all looks seen, dropped with the application (pixmaps must not outlive it).
+QHash<Look, QPixmap>& pictures()
+{
+    static QHash<Look, QPixmap>* all = [] {
+        qAddPostRoutine([] { pictures().clear(); });
+        return new QHash<Look, QPixmap>;
+    }();
+    return *all;
+}
+
+// Captions, fonts and states are few; palettes change rarely, but each change leaves
+// pictures that are never asked for again, so a full cache starts afresh.
 QPixmap& pictureOf(const Look& look, bool& isNew)
 {
-    static QHash<Look, QPixmap> pictures;
+    QHash<Look, QPixmap>& all = pictures();
     constexpr qsizetype kMaxPictures = 4096;
-    if (pictures.size() >= kMaxPictures && !pictures.contains(look))
-        pictures.clear();
-    auto it = pictures.find(look);
-    isNew = it == pictures.end();
+    if (all.size() >= kMaxPictures && !all.contains(look))
+        all.clear();
+    auto it = all.find(look);
+    isNew = it == all.end();
     if (isNew)
-        it = pictures.insert(look, QPixmap());
+        it = all.insert(look, QPixmap());
     return *it;
 }
 
