@@ -14,6 +14,8 @@ namespace {
 
 // Everything the style's picture of a push button depends on.
 struct Look {
+    const QStyle* style;
+    Qt::LayoutDirection direction;
     QSize size;
     qreal pixelRatio;
     uint state;
@@ -80,7 +82,9 @@ void CachedButton::paintEvent(QPaintEvent*)
     if (fontKey_.isEmpty())
         fontKey_ = font().key();
     const qreal ratio = devicePixelRatioF();
-    const Look look{option.rect.size(),
+    const Look look{style(),
+                    option.direction,
+                    option.rect.size(),
                     ratio,
                     static_cast<uint>(option.state),
                     static_cast<uint>(option.features),

@@ -1,6 +1,8 @@
 #include "ui/cached_label.h"
 
+#include <QMovie>
 #include <QPainter>
+#include <QPicture>
 #include <QStyle>
 
 namespace ui {
@@ -9,8 +11,9 @@ CachedLabel::CachedLabel(QWidget* parent) : QLabel(parent) {}
 
 bool CachedLabel::isPlainLine() const
 {
-    return textFormat() == Qt::PlainText && pixmap().isNull() && !wordWrap() &&
-           frameShape() == QFrame::NoFrame && margin() == 0 && indent() <= 0 && !buddy() &&
+    return textFormat() == Qt::PlainText && pixmap().isNull() && picture().isNull() && !movie() &&
+           !wordWrap() && frameShape() == QFrame::NoFrame && margin() == 0 && indent() <= 0 &&
+           !buddy() &&
            !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
 }
 
@@ -25,7 +28,8 @@ void CachedLabel::paintEvent(QPaintEvent* event)
         QStyle::visualAlignment(layoutDirection(), alignment()) |
         (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     const qreal ratio = devicePixelRatioF();
-    const Look look{size(), ratio, palette().cacheKey(), isEnabled(), flags, font(), text()};
+    const Look look{style(),     size(), ratio,  palette().cacheKey(),
+                    isEnabled(), flags,  font(), text()};
     if (!(look == look_) || picture_.isNull()) {
         picture_ = QPixmap(size() * ratio);
         picture_.setDevicePixelRatio(ratio);

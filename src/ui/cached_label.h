@@ -7,7 +7,8 @@ namespace ui {
 
 // A label of one line of plain text that keeps the picture of its text and repaints by
 // blitting it; a page's text would otherwise be laid out and shaped again at every repaint.
-// Any other kind of label content (rich text, a pixmap, word wrap, a frame) paints as
+// Any other kind of label content (rich text, a pixmap, picture or movie, word wrap, a
+// frame) paints as
 // QLabel does. Without Q_OBJECT: to everything else it is a plain QLabel.
 class CachedLabel : public QLabel {
 public:
@@ -18,6 +19,7 @@ protected:
 
 private:
     struct Look {
+        const QStyle* style = nullptr;
         QSize size;
         qreal pixelRatio = 0;
         qint64 palette = 0;

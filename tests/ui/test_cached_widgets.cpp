@@ -52,6 +52,15 @@ void addChanges()
             b->setDown(true);
     });
     QTest::newRow("focus") << Change([](QWidget& w) { w.setFocus(); });
+    // Content the picture does not cover: the widget paints as its base class does.
+    QTest::newRow("image") << Change([](QWidget& w) {
+        QPixmap square(8, 8);
+        square.fill(Qt::blue);
+        if (auto* b = qobject_cast<QPushButton*>(&w))
+            b->setIcon(QIcon(square));
+        else
+            static_cast<QLabel&>(w).setPixmap(square);
+    });
 }
 
 // The window holds the focus itself, so that neither widget starts with the focus frame.
