@@ -10,6 +10,7 @@ function verdict(target, median, p95, baseline, ratio,    op, limit, value) {
     limit = substr(target, RSTART + RLENGTH) + 0
     what = substr(target, 1, RSTART - 1)
     if (what == "ratio") { if (!number(ratio)) return "n/a"; value = ratio }
+    else if (what == "speedup") { if (!number(ratio)) return "n/a"; value = baseline / median }
     else if (what == "delta") { if (!number(baseline)) return "n/a"; value = median - baseline }
     else if (what == "p95") value = p95
     else if (what == "median") value = median
@@ -23,7 +24,7 @@ function verdict(target, median, p95, baseline, ratio,    op, limit, value) {
     return "MISSED"
 }
 BEGIN {
-    format = "%-46s %10s %10s %10s %10s %10s %7s %-4s %-11s %s\n"
+    format = "%-56s %10s %10s %10s %10s %10s %7s %-4s %-11s %s\n"
     printf format, "figure", "median", "min", "max", "p95", "baseline", "ratio", "unit", "target", ""
 }
 {

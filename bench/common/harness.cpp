@@ -53,9 +53,11 @@ void report(const QString& figure, std::vector<double> samples, std::vector<doub
     std::fflush(stdout);
 }
 
-PaintWatch::PaintWatch(QWidget* widget)
+PaintWatch::PaintWatch(QWidget* widget) : widget_(widget)
 {
-    widget->installEventFilter(this);
+    // A page covered by opaque children gets no paint event of its own; its children's
+    // paint events are its painting.
+    qApp->installEventFilter(this);
 }
 
 bool PaintWatch::await()
@@ -67,10 +69,13 @@ bool PaintWatch::await()
     return painted_ > 0;
 }
 
-bool PaintWatch::eventFilter(QObject*, QEvent* event)
+bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint)
-        ++painted_;
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == widget_ || widget_->isAncestorOf(painted))
+            ++painted_;
+    }
     return false;
 }
 

@@ -26,8 +26,8 @@ namespace bench {
 void report(const QString& figure, std::vector<double> samples, std::vector<double> baseline,
             const char* unit, const char* target);
 
-// Counts the paint events that reach one widget while it lives; it is no child of the widget,
-// so it may live on the stack.
+// Counts the paint events that reach one widget or any widget inside it while it lives; it is
+// no child of the widget, so it may live on the stack.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget* widget);
@@ -43,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* widget_;
     int painted_ = 0;
 };
 

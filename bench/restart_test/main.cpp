@@ -1,6 +1,7 @@
 // How long the shuffle of every page change takes: against a plain <random> version of the
 // same million swaps, against the bare cost of drawing the same numbers, and the page's whole
-// restart against one frame at 60 Hz. All figures come from one run.
+// restart, which must fit in one frame at 60 Hz. All figures come from one run.
+#include "harness.h"
 
 #include "quiz/question_order.h"
 #include "quiz/quiz_page.h"
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -18,12 +18,12 @@
 namespace {
 
 constexpr int kRepeats = 51;
+// Timings of unoptimised code say nothing; such figures carry the warning in their name.
 #ifdef __OPTIMIZE__
-constexpr const char* kOptimised = "optimised";
+constexpr const char* kOptimised = "";
 #else
-constexpr const char* kOptimised = "NOT optimised, figures do not count";
+constexpr const char* kOptimised = "NOT optimised, does not count";
 #endif
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 // What a first version would write: the standard engine and distribution, one call a draw.
 void mt19937Shuffle(quiz::QuestionOrder& order, std::uint64_t seed)
@@ -50,38 +50,12 @@ std::uint64_t bareDraws(std::uint64_t seed)
     return sum;
 }
 
-struct Timing {
-    double median;
-    double min;
-    double max;
-};
-
-Timing summarise(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
 template <typename F> double millisecondsOf(F&& f)
 {
     QElapsedTimer timer;
     timer.start();
     f();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-QByteArray cell(const Timing& t)
-{
-    return QByteArray::number(t.median, 'f', 3) + " ms (" + QByteArray::number(t.min, 'f', 3) +
-           ".." + QByteArray::number(t.max, 'f', 3) + ")";
-}
-
-void row(const char* figure, const Timing& value, const QByteArray& baseline, double ratio,
-         const char* ratioNote)
-{
-    const QByteArray ratioText = QByteArray::number(ratio, 'f', 2) + ratioNote;
-    std::printf("| %-42s | %-26s | %-26s | %-17s |\n", figure, cell(value).constData(),
-                baseline.constData(), ratioText.constData());
 }
 
 } // namespace
@@ -105,19 +79,15 @@ int main(int argc, char** argv)
         restart.push_back(millisecondsOf([&] { page.RestartTest(); }));
         sink = sink + static_cast<std::uint64_t>(order[0] + run.questionAt(1));
     }
-    const Timing t = summarise(ours);
-    const Timing m = summarise(mt19937);
-    const Timing b = summarise(bare);
-    const Timing r = summarise(restart);
-
-    std::printf("Shuffle of %d swaps, medians of %d repeats (min..max); build %s, %s\n\n",
-                quiz::kShuffleSwaps, kRepeats, BUILD_TYPE, kOptimised);
-    std::printf("| %-42s | %-26s | %-26s | %-17s |\n", "figure", "value", "baseline", "ratio");
-    std::printf("|%s|%s|%s|%s|\n", QByteArray(44, '-').constData(), QByteArray(28, '-').constData(),
-                QByteArray(28, '-').constData(), QByteArray(19, '-').constData());
-    row("ShuffleQuestions vs mt19937 + uniform_int", t, cell(m), m.median / t.median, "x faster");
-    row("ShuffleQuestions vs its bare draws", t, cell(b), t.median / b.median, "x the draws");
-    row("QuizPage::RestartTest vs one 60 Hz frame", r, QByteArray::number(kFrameMs, 'f', 3) + " ms",
-        r.median / kFrameMs, " of a frame");
+    const QString build = QString::fromLatin1(kOptimised);
+    const auto figure = [&build](const char* name) {
+        return QString::fromLatin1(name) +
+               (build.isEmpty() ? QString() : QStringLiteral(" (") + build + QLatin1Char(')'));
+    };
+    bench::report(figure("restart: ShuffleQuestions against mt19937 + uniform_int"), ours, mt19937,
+                  "ms", "speedup>=8");
+    bench::report(figure("restart: ShuffleQuestions against its bare draws"), ours, bare, "ms",
+                  "ratio<=2");
+    bench::report(figure("restart: QuizPage::RestartTest"), restart, {}, "ms", "p95<16");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/pane_style.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -12,7 +13,7 @@ namespace app {
 void setUpApplication(QApplication& application)
 {
     ui::installFontSubstitutes();
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, ui::colour::BtnFace);
     palette.setColor(QPalette::Button, ui::colour::BtnFace);

@@ -1,5 +1,6 @@
 #include "switching/switching_page.h"
 
+#include "ui/cached_button.h"
 #include "ui/fonts.h"
 #include "ui/state_button.h"
 #include "ui/widgets.h"
@@ -183,7 +184,7 @@ void SwitchingPage::buildField(Station station, QWidget* sheet)
 
 QPushButton* SwitchingPage::addCell(QWidget* panel, const Cell& cell, QPoint pos)
 {
-    auto* button = new QPushButton(kFreeCaption, panel);
+    auto* button = new ui::CachedButton(kFreeCaption, panel);
     button->setGeometry({pos, kCellSize});
     button->setObjectName(objectNameOf(cell));
     if (const QFont* font = cellFont(cell))

@@ -1,5 +1,9 @@
 #include "ui/widgets.h"
 
+#include "ui/cached_button.h"
+#include "ui/cached_label.h"
+
+#include <QHash>
 #include <QPainter>
 #include <QPushButton>
 
@@ -8,13 +12,23 @@ namespace ui {
 QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& font,
               const QColor& colour)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new CachedLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->setText(text);
     setTextColour(l, colour);
     l->move(pos);
-    l->adjustSize();
+    // Many labels repeat a text in a font (every station's field has the same row and card
+    // captions); the text is laid out once for its size, not once per label.
+    static QHash<QString, QSize> sizes;
+    const QString key = l->font().key() + QLatin1Char('\n') + text;
+    const auto known = sizes.constFind(key);
+    if (known != sizes.constEnd()) {
+        l->resize(*known);
+    } else {
+        l->adjustSize();
+        sizes.insert(key, l->size());
+    }
     return l;
 }
 
@@ -28,7 +42,7 @@ void setOpaque(QLabel* label, const QColor& colour)
 
 QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry)
 {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new CachedButton(text, parent);
     b->setGeometry(geometry);
     return b;
 }
@@ -54,16 +68,18 @@ void Panel::paintEvent(QPaintEvent*)
     const QColor light(255, 255, 255);
     const QColor dark(128, 128, 128);
     QRect r = rect().adjusted(0, 0, -1, -1);
+    // One-pixel lines as filled rectangles: the raster engine fills a rectangle in one go
+    // but strokes a line pixel by pixel, which made the long panels of a page costly.
     for (Bevel bevel : {outer_, inner_}) {
         if (bevel == Bevel::None)
             continue;
         const bool raised = bevel == Bevel::Raised;
-        painter.setPen(raised ? light : dark);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(raised ? dark : light);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        const QColor& topLeft = raised ? light : dark;
+        const QColor& bottomRight = raised ? dark : light;
+        painter.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
         r.adjust(1, 1, -1, -1);
     }
 }

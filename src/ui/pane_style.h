@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace ui {
+
+// The base style as it is, except that the pane of a tab widget is filled rather than
+// stroked. The base style strokes the pane's outline, and the raster engine hands every tall
+// stroked line to a pool of threads in slices; a page change then spent most of its time
+// waking threads for the two panes it repaints. Here the base style draws its pane once,
+// small, and the big pane is made of that sample: corners copied, edges and inside filled
+// with the sample's colours, which gives the same pixels.
+class PaneStyle : public QProxyStyle {
+public:
+    explicit PaneStyle(QStyle* base);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+} // namespace ui

@@ -1,0 +1,144 @@
+#include "app/workbench.h"
+#include "ui/cached_button.h"
+#include "ui/cached_label.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Change = std::function<void(QWidget&)>;
+
+// The largest difference of one colour channel between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size())
+        return 256;
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The changes a page makes to its buttons and labels after they were first painted.
+void addChanges()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("none") << Change([](QWidget&) {});
+    QTest::newRow("caption") << Change([](QWidget& w) {
+        if (auto* b = qobject_cast<QPushButton*>(&w))
+            b->setText(QStringLiteral("->"));
+        else
+            static_cast<QLabel&>(w).setText(QStringLiteral("Транзит КТЧ"));
+    });
+    QTest::newRow("font") << Change([](QWidget& w) { w.setFont(ui::font(9, ui::StrikeOut)); });
+    QTest::newRow("colour") << Change([](QWidget& w) { ui::setTextColour(&w, Qt::red); });
+    QTest::newRow("disabled") << Change([](QWidget& w) { w.setEnabled(false); });
+    QTest::newRow("pressed") << Change([](QWidget& w) {
+        if (auto* b = qobject_cast<QPushButton*>(&w))
+            b->setDown(true);
+    });
+    QTest::newRow("focus") << Change([](QWidget& w) { w.setFocus(); });
+    // Content the picture does not cover: the widget paints as its base class does.
+    QTest::newRow("image") << Change([](QWidget& w) {
+        QPixmap square(8, 8);
+        square.fill(Qt::blue);
+        if (auto* b = qobject_cast<QPushButton*>(&w))
+            b->setIcon(QIcon(square));
+        else
+            static_cast<QLabel&>(w).setPixmap(square);
+    });
+}
+
+// The window holds the focus itself, so that neither widget starts with the focus frame.
+void showWithoutFocusedChild(QWidget& window)
+{
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setFocus();
+}
+
+// A cached widget and a plain one side by side: both painted once (the cached one keeps that
+// picture), then changed and painted again, one after the other so that a focus can be each's.
+void compareAfter(const Change& change, QWidget* cached, QWidget* plain, int tolerance)
+{
+    cached->grab();
+    plain->grab();
+    change(*cached);
+    const QImage fromCache = cached->grab().toImage();
+    change(*plain);
+    QVERIFY(largestDifference(fromCache, plain->grab().toImage()) <= tolerance);
+}
+
+} // namespace
+
+class CachedWidgetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buttonLooksAsAPlainButton_data() { addChanges(); }
+    void buttonLooksAsAPlainButton()
+    {
+        QFETCH(Change, change);
+        QWidget window;
+        auto* cached = new ui::CachedButton(QStringLiteral("xxx"), &window);
+        auto* plain = new QPushButton(QStringLiteral("xxx"), &window);
+        // Away from the pointer's first place at the window's corner, which would light one.
+        cached->setGeometry(40, 40, 32, 27);
+        plain->setGeometry(80, 40, 32, 27);
+        showWithoutFocusedChild(window);
+        compareAfter(change, cached, plain, 0);
+    }
+
+    void labelLooksAsAPlainLabel_data() { addChanges(); }
+    void labelLooksAsAPlainLabel()
+    {
+        QFETCH(Change, change);
+        QWidget window;
+        const QFont bold = ui::font(17, ui::Bold);
+        QLabel* cached = ui::label(&window, QStringLiteral("Вид соединения"), {40, 0}, bold);
+        auto* plain = new QLabel(QStringLiteral("Вид соединения"), &window);
+        plain->setFont(bold);
+        ui::setTextColour(plain, Qt::black);
+        plain->setGeometry(QRect({40, 40}, cached->size()));
+        showWithoutFocusedChild(window);
+        // Text drawn on a clear picture and then blitted may round a channel by one.
+        compareAfter(change, cached, plain, 1);
+    }
+
+    void buttonStaysAPushButtonToEveryone()
+    {
+        QWidget window;
+        auto* cached = new ui::CachedButton(QStringLiteral("xxx"), &window);
+        QCOMPARE(cached->metaObject()->className(), "QPushButton");
+        QVERIFY(qobject_cast<QPushButton*>(cached));
+        QSignalSpy clicked(cached, &QPushButton::clicked);
+        window.show();
+        QTest::mouseClick(cached, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    app::setUpApplication(application);
+    CachedWidgetsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_cached_widgets.moc"
