@@ -11,6 +11,7 @@
 #include "ui/surface.h"
 #include "ui/widgets.h"
 
+#include <QCompleter>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -64,7 +65,7 @@ QStringList catalogueNames()
 
 MuxConfigPage::MuxConfigPage(QWidget* parent)
     : QWidget(parent), pageControl_(new QTabWidget(this)),
-      catalogue_(new QStringListModel(catalogueNames(), this))
+      catalogue_(new QStringListModel(catalogueNames(), this)), noCompletion_(new QCompleter(this))
 {
     pageControl_->setObjectName(QStringLiteral("PageControl2"));
     auto* layout = new QVBoxLayout(this);
@@ -106,9 +107,9 @@ void MuxConfigPage::addStationTab(ui::Station station)
     }
 
     for (int slot = kSlotCount - 1; slot >= 0; --slot) {
-        auto* box = new SlotBox(sheet, catalogue_, [this, station, slot](const QString& entry) {
-            ComboBoxClick(station, slot, entry);
-        });
+        auto* box = new SlotBox(
+            sheet, catalogue_, noCompletion_,
+            [this, station, slot](const QString& entry) { ComboBoxClick(station, slot, entry); });
         box->setObjectName(QStringLiteral("ComboBox%1").arg(comboBoxNumber(station, slot)));
         box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
         box->setGeometry(QRect({kSlotBoxLefts[kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));

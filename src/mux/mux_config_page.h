@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QCompleter;
 class QStringListModel;
 class QTabWidget;
 
@@ -30,6 +31,7 @@ private:
 
     QTabWidget* pageControl_;
     QStringListModel* catalogue_;
+    QCompleter* noCompletion_;
     std::array<ui::Surface*, 5> panels_{};
 };
 

@@ -4,6 +4,7 @@
 #include "ui/colours.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -44,7 +45,8 @@ int comboBoxNumber(ui::Station station, int slot)
     return kComboBoxNumbers[ui::stationIndex(station)][slot];
 }
 
-SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, Choice onChoice)
+SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, QCompleter* noCompletion,
+                 Choice onChoice)
     : QComboBox(parent), onChoice_(std::move(onChoice))
 {
     // Built in the order that keeps the dropped list unbuilt until it is first opened: the
@@ -55,7 +57,12 @@ SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, Choice onChoice
     p.setColor(QPalette::Button, ui::colour::Silver);
     setPalette(p);
     setModel(catalogue);
-    setLineEdit(new QLineEdit);
+    // Typed text is never judged, so the boxes complete nothing. Fitting the edit with a
+    // completer of no words keeps the box from building its own completer over the
+    // catalogue, which cost more than all the rest of the page's start-up.
+    auto* edit = new QLineEdit;
+    edit->setCompleter(noCompletion);
+    setLineEdit(edit);
     // Typed text never enters the catalogue, which all boxes share.
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);

@@ -18,7 +18,9 @@ class SlotBox : public QComboBox {
 public:
     using Choice = std::function<void(const QString& entry)>;
 
-    SlotBox(QWidget* parent, QAbstractItemModel* catalogue, Choice onChoice);
+    // `noCompletion`, shared by the page's boxes, completes nothing.
+    SlotBox(QWidget* parent, QAbstractItemModel* catalogue, QCompleter* noCompletion,
+            Choice onChoice);
 
     void showPopup() override;
     void hidePopup() override;
