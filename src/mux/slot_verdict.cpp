@@ -8,10 +8,9 @@ SlotVerdict slotVerdict(ui::Station station, int slot, const QString& text)
 {
     const Card expected = slotPlan(station)[slot];
     if (text != cardName(expected))
-        return {false,
-                QStringLiteral("             Неправильно !\r\r         Смотрите рисунок!  ")};
+        return {false, kSlotRefusal};
     if (expected == Card::Empty)
-        return {false, QStringLiteral("      Правильно !")};
+        return {false, kEmptySlotRight};
     return {true, {}};
 }
 

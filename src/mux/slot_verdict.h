@@ -12,6 +12,11 @@ struct SlotVerdict {
     QString message;       // shown in a message box when not empty
 };
 
+// The page's two answers: a wrong choice, and the right "пусто" in an empty slot.
+inline const QString kSlotRefusal =
+    QStringLiteral("             Неправильно !\r\r         Смотрите рисунок!  ");
+inline const QString kEmptySlotRight = QStringLiteral("      Правильно !");
+
 // Judges `text` against the station's slot plan: exactly, case-sensitively, untrimmed.
 SlotVerdict slotVerdict(ui::Station station, int slot, const QString& text);
 

@@ -1,6 +1,7 @@
 #include "app/workbench.h"
 #include "mux/card_catalogue.h"
 #include "mux/front_panel.h"
+#include "mux/slot_verdict.h"
 #include "ui/colours.h"
 #include "ui/message_box.h"
 #include "ui/station.h"
@@ -20,9 +21,9 @@ Q_DECLARE_METATYPE(ui::Station)
 
 namespace {
 
-const QString kRefusal =
-    QStringLiteral("             Неправильно !\r\r         Смотрите рисунок!  ");
-const QString kRight = QStringLiteral("      Правильно !");
+// The texts themselves are held against the lesson's wording in the rules test.
+const QString kRefusal = mux::kSlotRefusal;
+const QString kRight = mux::kEmptySlotRight;
 
 // Collects the texts of the message boxes shown while it lives.
 class MessageLog {

@@ -1,6 +1,7 @@
 #include "lesson.h"
 
 #include "indication/channel_check.h"
+#include "mux/slot_verdict.h"
 #include "network/registration_plan.h"
 #include "network/wavelength_check.h"
 #include "quiz/question_bank.h"
@@ -47,13 +48,8 @@ const QSet<QString>& workbenchMessages()
 {
     static const QSet<QString> texts = [] {
         QSet<QString> t{
-            network::kWavelengthsRight,
-            network::kWavelengthsWrong,
-            network::kTypeWrong,
-            network::kCommandsWrong,
-            // The MUX page's answers, as the lesson words them.
-            QStringLiteral("             Неправильно !\r\r         Смотрите рисунок!  "),
-            QStringLiteral("      Правильно !"),
+            network::kWavelengthsRight, network::kWavelengthsWrong, network::kTypeWrong,
+            network::kCommandsWrong,    mux::kSlotRefusal,          mux::kEmptySlotRight,
         };
         for (int right = 0; right <= quiz::TestRun::kAsked; ++right)
             t.insert(quiz::gradeMessage(right, quiz::TestRun::kAsked - right));
