@@ -106,6 +106,17 @@ void clickTab(TForm1& form1, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
+// Shows the whole window, opens the test by a click on tab `from` and answers one question,
+// so that a restart shows as the counter going back from 2 to 1.
+void startRunWithOneAnswer(app::Workbench& workbench, int from)
+{
+    workbench.form1.resize(1300, 800);
+    showStartedWorkbench(workbench);
+    clickTab(workbench.form1, from);
+    answerOneQuestion(workbench.form1);
+    QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
+}
+
 } // namespace
 
 class AppShellTest : public QObject {
@@ -126,11 +137,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         app::Workbench workbench;
-        workbench.form1.resize(1300, 800);
-        showStartedWorkbench(workbench);
-        clickTab(workbench.form1, from);
-        answerOneQuestion(workbench.form1);
-        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
+        startRunWithOneAnswer(workbench, from);
 
         clickTab(workbench.form1, to);
         QCOMPARE(workbench.form1.pageControl()->currentIndex(), to);
@@ -140,10 +147,7 @@ private Q_SLOTS:
     void keyboardTabChangeRestartsTheTest()
     {
         app::Workbench workbench;
-        workbench.form1.resize(1300, 800);
-        showStartedWorkbench(workbench);
-        clickTab(workbench.form1, TForm1::QuizPage);
-        answerOneQuestion(workbench.form1);
+        startRunWithOneAnswer(workbench, TForm1::QuizPage);
         QTabBar* bar = workbench.form1.pageControl()->tabBar();
         bar->setFocus();
         QTest::keyClick(bar, Qt::Key_Left);
@@ -154,10 +158,7 @@ private Q_SLOTS:
     void currentTabAndProgramSelectionAreNoPageChange()
     {
         app::Workbench workbench;
-        workbench.form1.resize(1300, 800);
-        showStartedWorkbench(workbench);
-        clickTab(workbench.form1, TForm1::QuizPage);
-        answerOneQuestion(workbench.form1);
+        startRunWithOneAnswer(workbench, TForm1::QuizPage);
 
         clickTab(workbench.form1, TForm1::QuizPage);
         QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
