@@ -6,6 +6,7 @@
 #include "app/workbench.h"
 #include "mux/card_catalogue.h"
 #include "switching/channel_plan.h"
+#include "switching/switching_page.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -164,8 +165,7 @@ QAbstractButton* cellButton(QTabWidget* fields, const switching::Cell& cell)
 std::optional<Times> completePlan(TForm1& form)
 {
     auto* fields = form.findChild<QTabWidget*>(QStringLiteral("PageControl3"));
-    const auto* captions = dynamic_cast<const switching::CaptionSource*>(
-        form.findChild<QWidget*>(QStringLiteral("TabSheet5")));
+    const switching::CaptionSource* captions = form.findChild<switching::SwitchingPage*>();
     if (!fields || !captions)
         return std::nullopt;
     Times times;

@@ -81,14 +81,16 @@ int main()
     const auto workbench = here / "startup_workbench";
     const auto empty = here / "startup_empty_window";
     const auto label = here / "startup_label_window";
+    const auto whole = here / "startup_workbench_whole";
 
     // One untimed start of each fills the file and font caches.
     run(workbench);
     run(empty);
     run(label);
+    run(whole);
 
     constexpr int kRuns = 15;
-    std::vector<double> time, baselineTime, memory, baselineMemory, labelTime;
+    std::vector<double> time, baselineTime, memory, baselineMemory, labelTime, wholeTime;
     for (int i = 0; i < kRuns; ++i) {
         if (const auto r = run(workbench)) {
             time.push_back(r->ms);
@@ -100,11 +102,15 @@ int main()
         }
         if (const auto r = run(label))
             labelTime.push_back(r->ms);
+        if (const auto r = run(whole))
+            wholeTime.push_back(r->ms);
     }
     bench::report(QStringLiteral("startup: exec to first frame"), time, baselineTime, "ms",
                   "ratio<=1.5");
     bench::report(QStringLiteral("startup: against a window with one label"), time, labelTime, "ms",
                   "-");
+    bench::report(QStringLiteral("startup: every page built before the first frame"), wholeTime,
+                  baselineTime, "ms", "-");
     bench::report(QStringLiteral("startup: peak resident memory"), memory, baselineMemory, "MB",
                   "delta<=30");
     return 0;

@@ -1,4 +1,5 @@
-// The workbench started as the program starts it, ending after its first frame.
+// The workbench started as the program starts it, ending after its first frame. Built with
+// WHOLE_BEFORE_FIRST_FRAME, it builds every page before that frame instead, for comparison.
 #include "app/workbench.h"
 #include "first_frame.h"
 
@@ -8,7 +9,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     app::setUpApplication(application);
-    app::Workbench workbench;
+#ifdef WHOLE_BEFORE_FIRST_FRAME
+    app::Workbench workbench(TForm1::Build::AllPagesAtOnce);
+#else
+    app::Workbench workbench(TForm1::Build::ShownPageFirst);
+#endif
     exitAfterFirstFrame(workbench.form1);
     workbench.form1.show();
     return application.exec();

@@ -50,7 +50,7 @@ const char* const kButtonTabs =
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(Build build) : buildAfterFirstFrame_(build == Build::ShownPageFirst)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
@@ -71,48 +71,71 @@ TForm1::TForm1()
     inner->setContentsMargins(1, 1, 1, 1);
     inner->addWidget(pageControl_);
 
-    theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
-    theory_->setAccessibleName(QStringLiteral("Теория"));
-    auto* theoryPage = new QWidget;
-    auto* theoryLayout = new QVBoxLayout(theoryPage);
-    theoryLayout->setContentsMargins(0, 0, 0, 0);
-    theoryLayout->addWidget(theory_);
-
-    auto* switching = new switching::SwitchingPage;
-    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
-    QWidget* pages[PageCount] = {
-        new app::StartPage(
-            [this] {
-                if (openQuestionnaire_)
-                    openQuestionnaire_();
-            },
-            [this] {
-                if (openGoal_)
-                    openGoal_();
-            }),
-        theoryPage,
-        new network::NetworkBuildingPage,
-        new network::RegistrationPage,
-        new network::CapacityPage,
-        new mux::MuxConfigPage,
-        switching,
-        new indication::IndicationPage(*switching),
-        quiz_,
-    };
-    for (int i = 0; i < PageCount; ++i) {
-        pages[i]->setObjectName(QString::fromLatin1(kPages[i].objectName));
-        pages[i]->setAutoFillBackground(true);  // the window's colour, not the style's lighter pane
-        pageControl_->addTab(pages[i], QString::fromUtf8(kPages[i].caption));
+    for (const PageEntry& entry : kPages) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QString::fromLatin1(entry.objectName));
+        sheet->setAutoFillBackground(true); // the window's colour, not the style's lighter pane
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        pageControl_->addTab(sheet, QString::fromUtf8(entry.caption));
     }
     pageControl_->setCurrentIndex(NetworkBuildingPage);
+    place(NetworkBuildingPage, new network::NetworkBuildingPage);
+    if (!buildAfterFirstFrame_)
+        buildPages();
 
     connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
+        buildPages();
         if (!programSelection_)
             PageControl1Change();
     });
     new app::InAppActivation(this, [this] { FormActivate(); });
 
     new app::OuterGeometry(this, {190, 106, 1075, 501});
+}
+
+void TForm1::place(int index, QWidget* content)
+{
+    pageControl_->widget(index)->layout()->addWidget(content);
+    content->show(); // at once, also on a page that is on screen already
+}
+
+void TForm1::buildPages()
+{
+    if (pagesBuilt_)
+        return;
+    pagesBuilt_ = true;
+
+    place(StartPage, new app::StartPage(
+                         [this] {
+                             if (openQuestionnaire_)
+                                 openQuestionnaire_();
+                         },
+                         [this] {
+                             if (openGoal_)
+                                 openGoal_();
+                         }));
+    theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
+    theory_->setAccessibleName(QStringLiteral("Теория"));
+    place(TheoryPage, theory_);
+    place(RegistrationPage, new network::RegistrationPage);
+    place(CapacityPage, new network::CapacityPage);
+    place(MuxConfigPage, new mux::MuxConfigPage);
+    auto* switching = new switching::SwitchingPage;
+    place(SwitchingPage, switching);
+    place(IndicationPage, new indication::IndicationPage(*switching));
+    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
+    place(QuizPage, quiz_);
+
+    if (navigateWhenBuilt_)
+        theory_->navigate();
+}
+
+void TForm1::paintEvent(QPaintEvent*)
+{
+    if (buildAfterFirstFrame_ && !pagesBuilt_)
+        // After the paint pass that puts the first frame on screen.
+        QMetaObject::invokeMethod(this, &TForm1::buildPages, Qt::QueuedConnection);
 }
 
 void TForm1::selectPage(int index)
@@ -136,7 +159,10 @@ void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
 
 void TForm1::FormActivate()
 {
-    theory_->navigate();
+    if (pagesBuilt_)
+        theory_->navigate();
+    else
+        navigateWhenBuilt_ = true;
 }
 
 void TForm1::PageControl1Change()

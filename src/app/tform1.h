@@ -30,7 +30,15 @@ public:
         PageCount
     };
 
-    TForm1();
+    // When the pages get their controls. The page shown at start-up always gets them at once.
+    enum class Build {
+        AllPagesAtOnce, // every page before the constructor returns
+        // The other pages right after the window's first frame, so that it shows sooner; and
+        // at once if a page change or an activation comes before that frame.
+        ShownPageFirst,
+    };
+
+    explicit TForm1(Build build = Build::AllPagesAtOnce);
 
     QTabWidget* pageControl() const { return pageControl_; }
 
@@ -44,13 +52,23 @@ public:
     void setSideWindowOpeners(std::function<void()> openQuestionnaire,
                               std::function<void()> openGoal);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void FormActivate();
     void PageControl1Change();
 
+    // Gives every page its controls, the first time only.
+    void buildPages();
+    void place(int index, QWidget* content);
+
     QTabWidget* pageControl_;
-    app::HtmlView* theory_;
-    quiz::QuizPage* quiz_;
+    app::HtmlView* theory_ = nullptr;
+    quiz::QuizPage* quiz_ = nullptr;
+    bool pagesBuilt_ = false;
+    bool buildAfterFirstFrame_ = false;
+    bool navigateWhenBuilt_ = false;
     bool programSelection_ = false;
     std::function<void()> openQuestionnaire_;
     std::function<void()> openGoal_;

@@ -57,9 +57,10 @@ struct Bench {
 
     Bench()
     {
-        auto* quiz =
-            dynamic_cast<quiz::QuizPage*>(workbench.form1.pageControl()->widget(TForm1::QuizPage));
-        quiz->RestartTest();
+        workbench.form1.pageControl()
+            ->widget(TForm1::QuizPage)
+            ->findChild<quiz::QuizPage*>()
+            ->RestartTest();
     }
 
     QList<QWidget*> windows() { return {&workbench.form1, &workbench.form2, &workbench.form3}; }

@@ -3,6 +3,7 @@
 #include "ui/colours.h"
 #include "ui/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,33 @@ void startRunWithOneAnswer(app::Workbench& workbench, int from)
     QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
 }
 
+// Every widget of `window`: its place in the tree, class, name, geometry, visibility and text.
+QStringList describe(QWidget& window)
+{
+    QStringList lines;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        QString place;
+        for (QWidget* p = w; p != &window; p = p->parentWidget())
+            place.prepend(p->objectName() + QLatin1Char('/'));
+        const QRect g = w->geometry();
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        lines << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8")
+                     .arg(place, QString::fromLatin1(w->metaObject()->className()))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(w->isVisibleTo(&window))
+                     .arg(text);
+    }
+    lines.sort();
+    return lines;
+}
+
 } // namespace
 
 class AppShellTest : public QObject {
@@ -193,6 +221,39 @@ private Q_SLOTS:
                                 "нагрузки в сети PDH, режим offline\""));
         QVERIFY(!workbench.form2.isVisible());
         QVERIFY(!workbench.form3.isVisible());
+    }
+
+    void shownPageFirstEndsAsTheSameWindow()
+    {
+        HtmlFolder html;
+        app::Workbench whole(TForm1::Build::AllPagesAtOnce);
+        app::Workbench deferred(TForm1::Build::ShownPageFirst);
+        for (app::Workbench* workbench : {&whole, &deferred}) {
+            workbench->form1.resize(1300, 800);
+            showStartedWorkbench(*workbench);
+        }
+        // The first activation came before the other pages existed; the theory page shows
+        // its page all the same.
+        QTRY_VERIFY(theoryView(deferred.form1) != nullptr);
+        QTRY_COMPARE(theoryView(deferred.form1)->source(), HtmlFolder::url("1.htm"));
+        for (app::Workbench* workbench : {&whole, &deferred}) {
+            for (int page = 0; page < TForm1::PageCount; ++page)
+                workbench->form1.selectPage(page);
+            workbench->form1.selectPage(TForm1::NetworkBuildingPage);
+        }
+        QCOMPARE(describe(deferred.form1), describe(whole.form1));
+    }
+
+    void pageChangeBeforeTheFirstFrameFindsThePageBuilt()
+    {
+        app::Workbench workbench(TForm1::Build::ShownPageFirst);
+        workbench.form1.resize(1300, 800);
+        workbench.form1.show();
+        clickTab(workbench.form1, TForm1::QuizPage);
+        auto* question = workbench.form1.findChild<QWidget*>(QStringLiteral("Memo6"));
+        QVERIFY(question != nullptr);
+        QVERIFY(question->isVisible());
+        QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 1 из 20"));
     }
 
     void windowsKeepTheirOuterGeometry_data()

@@ -100,13 +100,13 @@ Controls findControls(app::Workbench& workbench)
 
 switching::SwitchingPage& switchingPage(TForm1& form)
 {
-    return *dynamic_cast<switching::SwitchingPage*>(
-        form.findChild<QWidget*>(QStringLiteral("TabSheet5")));
+    return *form.findChild<QWidget*>(QStringLiteral("TabSheet5"))
+                ->findChild<switching::SwitchingPage*>();
 }
 
 quiz::QuizPage& quizPage(TForm1& form)
 {
-    return *dynamic_cast<quiz::QuizPage*>(form.findChild<QWidget*>(QStringLiteral("TabSheet17")));
+    return *form.findChild<QWidget*>(QStringLiteral("TabSheet17"))->findChild<quiz::QuizPage*>();
 }
 
 QString controlPath(const QWidget* control)

@@ -57,8 +57,9 @@ struct Bench {
         if (!QTest::qWaitForWindowExposed(&workbench.form1))
             qFatal("main window not exposed");
         workbench.form1.selectPage(TForm1::SwitchingPage);
-        page = qobject_cast<switching::SwitchingPage*>(
-            workbench.form1.pageControl()->widget(TForm1::SwitchingPage));
+        page = workbench.form1.pageControl()
+                   ->widget(TForm1::SwitchingPage)
+                   ->findChild<switching::SwitchingPage*>();
     }
 
     QPushButton* shown(const Cell& c)
