@@ -89,7 +89,7 @@ int main()
     run(label);
     run(whole);
 
-    constexpr int kRuns = 15;
+    constexpr int kRuns = 31;
     std::vector<double> time, baselineTime, memory, baselineMemory, labelTime, wholeTime;
     for (int i = 0; i < kRuns; ++i) {
         if (const auto r = run(workbench)) {
