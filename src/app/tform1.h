@@ -33,8 +33,9 @@ public:
     // When the pages get their controls. The page shown at start-up always gets them at once.
     enum class Build {
         AllPagesAtOnce, // every page before the constructor returns
-        // The other pages right after the window's first frame, so that it shows sooner; and
-        // at once if a page change or an activation comes before that frame.
+        // The other pages right after the window's first frame, so that it shows sooner, or
+        // at once if a page change comes first. An activation before then reloads the theory
+        // page as soon as it exists.
         ShownPageFirst,
     };
 
