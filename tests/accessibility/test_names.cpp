@@ -3,6 +3,7 @@
 #include "mux/scheme_picture.h"
 #include "quiz/quiz_page.h"
 #include "ui/surface.h"
+#include "workbench_test_main.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -213,12 +214,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    AccessibilityNamesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(AccessibilityNamesTest)
 
 #include "test_names.moc"

@@ -1,4 +1,5 @@
 #include "app/workbench.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,12 +86,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    LessonPagesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(LessonPagesTest)
 
 #include "test_app_lesson_pages.moc"

@@ -2,6 +2,7 @@
 #include "app/workbench.h"
 #include "ui/colours.h"
 #include "ui/message_box.h"
+#include "workbench_test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -539,12 +540,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    AppShellTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(AppShellTest)
 
 #include "test_app_shell.moc"

@@ -4,6 +4,7 @@
 #include "indication/indication_page.h"
 #include "indication/indicator_board.h"
 #include "ui/colours.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -363,12 +364,6 @@ void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
     QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Gray);
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    IndicatorBoardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(IndicatorBoardTest)
 
 #include "test_indicator_board.moc"

@@ -6,6 +6,7 @@
 #include "ui/message_box.h"
 #include "ui/station.h"
 #include "ui/surface.h"
+#include "workbench_test_main.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -433,12 +434,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    MuxPageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(MuxPageTest)
 
 #include "test_mux_page.moc"

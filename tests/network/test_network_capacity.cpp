@@ -1,6 +1,7 @@
 #include "app/workbench.h"
 #include "network/capacity_page.h"
 #include "switching/channel_plan.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -128,12 +129,6 @@ void CapacityTest::numbersAreTheChannelPlanCountedByDirectionAndKind()
     QCOMPARE(total, static_cast<int>(switching::channels().size()));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    CapacityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(CapacityTest)
 
 #include "test_network_capacity.moc"

@@ -4,6 +4,7 @@
 #include "network/wavelength_check.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -478,12 +479,6 @@ void NetworkPagesTest::unlabelledControlsHaveDistinctAccessibleNames()
     QCOMPARE(names.size(), controls.size());
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    NetworkPagesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(NetworkPagesTest)
 
 #include "test_network_pages.moc"

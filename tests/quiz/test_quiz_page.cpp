@@ -2,6 +2,7 @@
 #include "app/workbench.h"
 #include "quiz/question_bank.h"
 #include "ui/message_box.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -209,12 +210,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    TestQuizPage test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(TestQuizPage)
 
 #include "test_quiz_page.moc"

@@ -2,6 +2,7 @@
 // the session; test_reliability_nothing_written runs it under strace.
 
 #include "lesson.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,12 +24,6 @@ private Q_SLOTS:
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    ScriptedSession test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(ScriptedSession)
 
 #include "scripted_session.moc"

@@ -7,6 +7,7 @@
 #include "network/registration_plan.h"
 #include "network/wavelength_check.h"
 #include "quiz/quiz_page.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -241,12 +242,6 @@ void TestHostileInput::pastedTextGetsTheLessonsVerdict()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    TestHostileInput test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(TestHostileInput)
 
 #include "test_hostile_input.moc"

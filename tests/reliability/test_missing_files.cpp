@@ -5,6 +5,7 @@
 #include "lesson.h"
 
 #include "app/html_view.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,12 +146,6 @@ void TestMissingFiles::cleanupTestCase()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    TestMissingFiles test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(TestMissingFiles)
 
 #include "test_missing_files.moc"

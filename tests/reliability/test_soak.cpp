@@ -9,6 +9,7 @@
 #include "quiz/quiz_page.h"
 #include "switching/protocol.h"
 #include "switching/switching_page.h"
+#include "workbench_test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -339,12 +340,6 @@ void TestSoak::randomGesturesKeepTheLessonsRules()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    TestSoak test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(TestSoak)
 
 #include "test_soak.moc"

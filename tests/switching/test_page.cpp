@@ -1,6 +1,7 @@
 #include "app/workbench.h"
 #include "switching/field_layout.h"
 #include "switching/switching_page.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -376,12 +377,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    PageTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(PageTest)
 
 #include "test_page.moc"

@@ -3,6 +3,7 @@
 #include "ui/cached_label.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
+#include "workbench_test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -133,12 +134,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    CachedWidgetsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WORKBENCH_TEST_MAIN(CachedWidgetsTest)
 
 #include "test_cached_widgets.moc"
