@@ -1,4 +1,4 @@
-#include "fake_captions.h"
+#include "fixtures.h"
 #include "indication/channel_check.h"
 #include "mux/card_catalogue.h"
 
@@ -30,14 +30,6 @@ const ChannelCheck& checkOf(Direction d, const QString& kind, int number)
             c.channel.number == number)
             return c;
     qFatal("no such channel");
-}
-
-const ChannelCheck& checkByButton(const QString& button)
-{
-    for (const ChannelCheck& c : channelChecks())
-        if (c.buttonName == button)
-            return c;
-    qFatal("no such button");
 }
 
 Station stationOf(const QString& letter)

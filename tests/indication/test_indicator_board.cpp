@@ -1,5 +1,5 @@
 #include "app/workbench.h"
-#include "fake_captions.h"
+#include "fixtures.h"
 #include "indication/channel_check.h"
 #include "indication/indication_page.h"
 #include "indication/indicator_board.h"
@@ -22,14 +22,6 @@ using indication::kSections;
 using switching::Direction;
 
 namespace {
-
-const ChannelCheck& checkByButton(const QString& button)
-{
-    for (const ChannelCheck& c : channelChecks())
-        if (c.buttonName == button)
-            return c;
-    qFatal("no such button");
-}
 
 QPoint centreOf(const QRect& box)
 {

@@ -4,6 +4,8 @@
 #include "switching/cell.h"
 #include "switching/channel_plan.h"
 
+#include <QtGlobal>
+
 #include <map>
 
 // Cross-connect captions without the switching widgets: every cell is free unless set.
@@ -42,3 +44,12 @@ public:
 private:
     std::map<switching::Cell, QString> shown_;
 };
+
+// The check behind the button named `button`.
+inline const indication::ChannelCheck& checkByButton(const QString& button)
+{
+    for (const indication::ChannelCheck& c : indication::channelChecks())
+        if (c.buttonName == button)
+            return c;
+    qFatal("no such button");
+}
