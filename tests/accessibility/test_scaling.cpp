@@ -2,6 +2,7 @@
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "mux/scheme_picture.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,10 +110,12 @@ private Q_SLOTS:
 int main(int argc, char** argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication application(argc, argv);
-    app::setUpApplication(application);
-    ScalingTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::runThenEndAlone([&] {
+        QApplication application(argc, argv);
+        app::setUpApplication(application);
+        ScalingTest test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "test_scaling.moc"

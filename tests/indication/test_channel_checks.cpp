@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "indication/channel_check.h"
 #include "mux/card_catalogue.h"
+#include "test_main.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -329,5 +330,5 @@ void ChannelChecksTest::checksAreIndependent()
     }
 }
 
-QTEST_GUILESS_MAIN(ChannelChecksTest)
+TEST_MAIN_GUILESS(ChannelChecksTest)
 #include "test_channel_checks.moc"

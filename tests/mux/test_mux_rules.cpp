@@ -3,6 +3,7 @@
 #include "mux/scheme_picture.h"
 #include "mux/slot_box.h"
 #include "mux/slot_verdict.h"
+#include "test_main.h"
 #include "ui/fonts.h"
 
 #include <QtTest>
@@ -222,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(MuxRulesTest)
+TEST_MAIN_WIDGETS(MuxRulesTest)
 #include "test_mux_rules.moc"

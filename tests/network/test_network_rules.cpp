@@ -1,5 +1,6 @@
 #include "network/registration_plan.h"
 #include "network/wavelength_check.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -187,5 +188,5 @@ void NetworkRulesTest::messagesKeepTheirBlanksAndBreaks()
                                           QStringLiteral("Смотрите теорию") + blanks(2));
 }
 
-QTEST_APPLESS_MAIN(NetworkRulesTest)
+TEST_MAIN_APPLESS(NetworkRulesTest)
 #include "test_network_rules.moc"

@@ -1,4 +1,5 @@
 #include "quiz/question_bank.h"
+#include "test_main.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQuizBank)
+TEST_MAIN_APPLESS(TestQuizBank)
 #include "test_quiz_bank.moc"

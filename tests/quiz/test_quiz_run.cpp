@@ -1,4 +1,5 @@
 #include "quiz/test_run.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQuizRun)
+TEST_MAIN_APPLESS(TestQuizRun)
 #include "test_quiz_run.moc"

@@ -1,6 +1,8 @@
 // The workbench stores nothing: a whole scripted session, traced by strace, opens no file for
 // writing and creates, renames or removes nothing outside what the platform keeps for itself.
 
+#include "test_main.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -121,6 +123,6 @@ void TestNothingWritten::scriptedSessionWritesNothing()
 
 } // namespace
 
-QTEST_GUILESS_MAIN(TestNothingWritten)
+TEST_MAIN_GUILESS(TestNothingWritten)
 
 #include "test_nothing_written.moc"

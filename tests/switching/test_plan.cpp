@@ -1,5 +1,6 @@
 #include "switching/channel_plan.h"
 #include "switching/field_layout.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -304,5 +305,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(PlanTest)
+TEST_MAIN_APPLESS(PlanTest)
 #include "test_plan.moc"

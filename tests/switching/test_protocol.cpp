@@ -1,4 +1,5 @@
 #include "switching/protocol.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -77,5 +78,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(ProtocolTest)
+TEST_MAIN_APPLESS(ProtocolTest)
 #include "test_protocol.moc"

@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/pane_style.h"
 
 #include <QApplication>
@@ -44,5 +45,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PaneStyleTest)
+TEST_MAIN_WIDGETS(PaneStyleTest)
 #include "test_pane_style.moc"

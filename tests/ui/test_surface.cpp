@@ -1,3 +1,4 @@
+#include "test_main.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
@@ -95,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SurfaceTest)
+TEST_MAIN_WIDGETS(SurfaceTest)
 #include "test_surface.moc"
