@@ -50,7 +50,8 @@ const char* const kButtonTabs =
 
 } // namespace
 
-TForm1::TForm1(Build build) : buildAfterFirstFrame_(build == Build::ShownPageFirst)
+TForm1::TForm1(Build build, quiz::TestRun::SeedSource quizSeeds)
+    : quizSeeds_(std::move(quizSeeds)), buildAfterFirstFrame_(build == Build::ShownPageFirst)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
@@ -124,7 +125,7 @@ void TForm1::buildPages()
     auto* switching = new switching::SwitchingPage;
     place(SwitchingPage, switching);
     place(IndicationPage, new indication::IndicationPage(*switching));
-    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
+    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
     place(QuizPage, quiz_);
 
     if (navigateWhenBuilt_)

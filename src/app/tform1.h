@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/test_run.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -39,7 +41,9 @@ public:
         ShownPageFirst,
     };
 
-    explicit TForm1(Build build = Build::AllPagesAtOnce);
+    // `quizSeeds` gives the seed of each knowledge test's shuffle; tests fix it.
+    explicit TForm1(Build build = Build::AllPagesAtOnce,
+                    quiz::TestRun::SeedSource quizSeeds = quiz::clockSeed);
 
     QTabWidget* pageControl() const { return pageControl_; }
 
@@ -67,6 +71,7 @@ private:
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
     quiz::QuizPage* quiz_ = nullptr;
+    quiz::TestRun::SeedSource quizSeeds_;
     bool pagesBuilt_ = false;
     bool buildAfterFirstFrame_ = false;
     bool navigateWhenBuilt_ = false;
