@@ -79,8 +79,9 @@ bool grabMainWindow(TForm1& form1, const QDir& dir)
 
 int grab(const QString& outDir)
 {
-    app::Workbench workbench(TForm1::Build::AllPagesAtOnce, [] { return kQuizSeed; });
-    bool ok = showActive(&workbench.form1);
+    app::Workbench workbench([] { return kQuizSeed; });
+    bool ok = showActive(&workbench.form1) &&
+              QTest::qWaitFor([&workbench] { return workbench.form1.pagesBuilt(); });
     const std::pair<QWidget*, QString> sideWindows[] = {
         {&workbench.form2, QStringLiteral("TForm2")}, {&workbench.form3, QStringLiteral("TForm3")}};
     for (const bool large : {false, true}) {

@@ -31,8 +31,8 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-Workbench::Workbench(TForm1::Build build, quiz::TestRun::SeedSource quizSeeds)
-    : form1(build, std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
+Workbench::Workbench(quiz::TestRun::SeedSource quizSeeds)
+    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
 {
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
 }

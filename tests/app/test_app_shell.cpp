@@ -88,7 +88,7 @@ void closeNextMessageBox()
 
 void showStartedWorkbench(app::Workbench& workbench)
 {
-    workbench.form1.show();
+    QVERIFY(workbench_test::showWithAllPages(workbench.form1));
     QVERIFY(QTest::qWaitForWindowActive(&workbench.form1));
 }
 
@@ -226,11 +226,12 @@ private Q_SLOTS:
         QVERIFY(!workbench.form3.isVisible());
     }
 
-    void shownPageFirstEndsAsTheSameWindow()
+    void pagesBuiltAfterTheFirstFrameEndAsTheSameWindow()
     {
         HtmlFolder html;
-        app::Workbench whole(TForm1::Build::AllPagesAtOnce);
-        app::Workbench deferred(TForm1::Build::ShownPageFirst);
+        app::Workbench whole;
+        whole.form1.finishBuilding();
+        app::Workbench deferred;
         for (app::Workbench* workbench : {&whole, &deferred}) {
             workbench->form1.resize(1300, 800);
             showStartedWorkbench(*workbench);
@@ -249,7 +250,7 @@ private Q_SLOTS:
 
     void pageChangeBeforeTheFirstFrameFindsThePageBuilt()
     {
-        app::Workbench workbench(TForm1::Build::ShownPageFirst);
+        app::Workbench workbench;
         workbench.form1.resize(1300, 800);
         workbench.form1.show();
         clickTab(workbench.form1, TForm1::QuizPage);
