@@ -77,6 +77,30 @@ protected:
     }
 };
 
+// Calls `onFirstPaint` when the first paint event reaches a widget.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void()> onFirstPaint)
+        : onFirstPaint_(std::move(onFirstPaint))
+    {
+        widget->installEventFilter(this);
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            onFirstPaint_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onFirstPaint_;
+};
+
 // Closes the modal box that the next showMessage() opens, once it is up.
 void closeNextMessageBox()
 {
@@ -246,6 +270,19 @@ private Q_SLOTS:
             workbench->form1.selectPage(TForm1::NetworkBuildingPage);
         }
         QCOMPARE(describe(deferred.form1), describe(whole.form1));
+    }
+
+    void otherPagesComeRightAfterTheFirstFrame()
+    {
+        app::Workbench workbench;
+        bool builtAtFirstPaint = true;
+        PaintWatch watch(&workbench.form1,
+                         [&] { builtAtFirstPaint = workbench.form1.pagesBuilt(); });
+        workbench.form1.show();
+        QTRY_VERIFY(watch.painted);
+        QVERIFY(!builtAtFirstPaint);
+        QTRY_VERIFY(workbench.form1.pagesBuilt());
+        QVERIFY(workbench.form1.findChild<QWidget*>(QStringLiteral("Memo6")) != nullptr);
     }
 
     void pageChangeBeforeTheFirstFrameFindsThePageBuilt()
