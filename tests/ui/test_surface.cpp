@@ -37,6 +37,13 @@ QImage onScreen(QWidget& w)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The picture's surface on a page that is being shown.
+struct OnScreen {
+    OnScreen() { page.show(); }
+    QWidget page;
+    ui::Surface surface{&page, {0, 0, 40, 20}, picture()};
+};
+
 // The regions of the paint events that reach a widget.
 struct PaintSpy : QObject {
     explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
@@ -79,10 +86,9 @@ private Q_SLOTS:
 
     void markRepaintsOnlyTheAreaItCovers()
     {
-        QWidget page;
-        ui::Surface surface(&page, {0, 0, 40, 20}, picture());
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        OnScreen shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        ui::Surface& surface = shown.surface;
         PaintSpy paints(&surface);
         surface.drawMark(1, [](QPainter& p) {
             p.setPen(QPen(Qt::black, 4));
@@ -98,10 +104,9 @@ private Q_SLOTS:
 
     void laterMarkKeepsTheEarlierBeneathIt()
     {
-        QWidget page;
-        ui::Surface surface(&page, {0, 0, 40, 20}, picture());
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        OnScreen shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        ui::Surface& surface = shown.surface;
         surface.drawMark(1, square(10, Qt::red));
         surface.drawMark(2, [](QPainter& p) { p.fillRect(0, 0, 15, 20, Qt::blue); });
         QTRY_COMPARE(onScreen(surface).pixelColor(25, 10), QColor(Qt::red));
@@ -111,10 +116,9 @@ private Q_SLOTS:
 
     void clearedMarksLeaveTheBarePicture()
     {
-        QWidget page;
-        ui::Surface surface(&page, {0, 0, 40, 20}, picture());
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        OnScreen shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        ui::Surface& surface = shown.surface;
         surface.drawMark(1, square(20, Qt::red));
         QTRY_COMPARE(onScreen(surface).pixelColor(30, 10), QColor(Qt::red));
         surface.clearMarks();
