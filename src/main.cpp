@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(WORKBENCH_APP_ID));
     app::setUpApplication(application);
-    app::Workbench workbench(TForm1::Build::ShownPageFirst);
+    app::Workbench workbench;
     workbench.form1.show();
     return application.exec();
 }

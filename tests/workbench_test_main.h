@@ -5,6 +5,19 @@
 
 #include <QApplication>
 
+namespace workbench_test {
+
+// Shows the main window as the program does and waits until its first frame is on screen and
+// the other pages have their controls, which they get right after it.
+[[nodiscard]] inline bool showWithAllPages(TForm1& form1)
+{
+    form1.show();
+    return QTest::qWaitForWindowExposed(&form1) &&
+           QTest::qWaitFor([&form1] { return form1.pagesBuilt(); });
+}
+
+} // namespace workbench_test
+
 // The main function of a test that shows the workbench's widgets: the application is set up
 // as the program sets it up (fonts, style, colours) before the test class runs.
 #define WORKBENCH_TEST_MAIN(TestClass)                                                             \

@@ -97,6 +97,9 @@ std::unique_ptr<app::Workbench> openWorkbench()
     form.resize(std::max(1400, tabsWidth), 900);
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "the main window was not exposed\n");
+    // The other pages come right after the first frame.
+    if (!QTest::qWaitFor([&form] { return form.pagesBuilt(); }))
+        std::fprintf(stderr, "the pages were not built\n");
     QCoreApplication::processEvents();
     return workbench;
 }

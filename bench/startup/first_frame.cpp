@@ -2,15 +2,29 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
+void exitOnceFinished(const std::function<bool()>& finished)
+{
+    if (!finished || finished())
+        QCoreApplication::exit(0);
+    else
+        QTimer::singleShot(0, qApp, [finished] { exitOnceFinished(finished); });
+}
+
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    FirstFrame(QWidget& window, std::function<bool()> finished)
+        : QObject(&window), finished_(std::move(finished))
+    {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -19,20 +33,23 @@ protected:
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(
                 qApp,
-                [] {
+                [finished = finished_] {
                     std::fputs("first frame\n", stdout);
                     std::fflush(stdout);
-                    QCoreApplication::exit(0);
+                    exitOnceFinished(finished);
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    std::function<bool()> finished_;
 };
 
 } // namespace
 
-void exitAfterFirstFrame(QWidget& window)
+void exitAfterFirstFrame(QWidget& window, std::function<bool()> finished)
 {
-    new FirstFrame(window);
+    new FirstFrame(window, std::move(finished));
 }

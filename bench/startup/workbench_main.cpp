@@ -9,12 +9,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     app::setUpApplication(application);
+    app::Workbench workbench;
 #ifdef WHOLE_BEFORE_FIRST_FRAME
-    app::Workbench workbench(TForm1::Build::AllPagesAtOnce);
-#else
-    app::Workbench workbench(TForm1::Build::ShownPageFirst);
+    workbench.form1.finishBuilding();
 #endif
-    exitAfterFirstFrame(workbench.form1);
+    exitAfterFirstFrame(workbench.form1, [&workbench] { return workbench.form1.pagesBuilt(); });
     workbench.form1.show();
     return application.exec();
 }

@@ -17,7 +17,9 @@
 
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -50,7 +52,7 @@ const char* const kButtonTabs =
 
 } // namespace
 
-TForm1::TForm1(Build build) : buildAfterFirstFrame_(build == Build::ShownPageFirst)
+TForm1::TForm1(quiz::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(quizSeeds))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
@@ -81,11 +83,9 @@ TForm1::TForm1(Build build) : buildAfterFirstFrame_(build == Build::ShownPageFir
     }
     pageControl_->setCurrentIndex(NetworkBuildingPage);
     place(NetworkBuildingPage, new network::NetworkBuildingPage);
-    if (!buildAfterFirstFrame_)
-        buildPages();
 
     connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
-        buildPages();
+        finishBuilding();
         if (!programSelection_)
             PageControl1Change();
     });
@@ -100,7 +100,7 @@ void TForm1::place(int index, QWidget* content)
     content->show(); // at once, also on a page that is on screen already
 }
 
-void TForm1::buildPages()
+void TForm1::finishBuilding()
 {
     if (pagesBuilt_)
         return;
@@ -124,18 +124,31 @@ void TForm1::buildPages()
     auto* switching = new switching::SwitchingPage;
     place(SwitchingPage, switching);
     place(IndicationPage, new indication::IndicationPage(*switching));
-    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
+    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
     place(QuizPage, quiz_);
 
     if (navigateWhenBuilt_)
         theory_->navigate();
 }
 
-void TForm1::paintEvent(QPaintEvent*)
+void TForm1::showEvent(QShowEvent* event)
 {
-    if (buildAfterFirstFrame_ && !pagesBuilt_)
-        // After the paint pass that puts the first frame on screen.
-        QMetaObject::invokeMethod(this, &TForm1::buildPages, Qt::QueuedConnection);
+    QWidget::showEvent(event);
+    if (!shownBefore_ && !pagesBuilt_)
+        windowHandle()->installEventFilter(this);
+    shownBefore_ = true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window paints its first frame while it handles its first exposure. Once that is
+    // done, the other pages queue up behind whatever the frame itself has queued.
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this,
+                           [this] { QTimer::singleShot(0, this, &TForm1::finishBuilding); });
+    }
+    return false;
 }
 
 void TForm1::selectPage(int index)

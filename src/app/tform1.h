@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/test_run.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -30,16 +32,16 @@ public:
         PageCount
     };
 
-    // When the pages get their controls. The page shown at start-up always gets them at once.
-    enum class Build {
-        AllPagesAtOnce, // every page before the constructor returns
-        // The other pages right after the window's first frame, so that it shows sooner, or
-        // at once if a page change comes first. An activation before then reloads the theory
-        // page as soon as it exists.
-        ShownPageFirst,
-    };
+    // The page shown at start-up gets its controls at once, the other pages right after the
+    // window's first frame, so that it shows sooner, or at once if a page change comes first.
+    // An activation before then reloads the theory page as soon as it exists.
+    // `quizSeeds` gives the seed of each knowledge test's shuffle; tests fix it.
+    explicit TForm1(quiz::TestRun::SeedSource quizSeeds = quiz::clockSeed);
 
-    explicit TForm1(Build build = Build::AllPagesAtOnce);
+    // Gives the other pages their controls now, for code that reads them before the window's
+    // first frame.
+    void finishBuilding();
+    bool pagesBuilt() const { return pagesBuilt_; }
 
     QTabWidget* pageControl() const { return pageControl_; }
 
@@ -54,21 +56,21 @@ public:
                               std::function<void()> openGoal);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormActivate();
     void PageControl1Change();
 
-    // Gives every page its controls, the first time only.
-    void buildPages();
     void place(int index, QWidget* content);
 
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
     quiz::QuizPage* quiz_ = nullptr;
+    quiz::TestRun::SeedSource quizSeeds_;
     bool pagesBuilt_ = false;
-    bool buildAfterFirstFrame_ = false;
+    bool shownBefore_ = false;
     bool navigateWhenBuilt_ = false;
     bool programSelection_ = false;
     std::function<void()> openQuestionnaire_;

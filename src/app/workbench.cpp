@@ -31,7 +31,8 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-Workbench::Workbench(TForm1::Build build) : form1(build), form2([this] { form1.bringToFront(); })
+Workbench::Workbench(quiz::TestRun::SeedSource quizSeeds)
+    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
 {
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
 }

@@ -18,7 +18,7 @@ void bringToFront(QWidget* window);
 // then the questionnaire and the goal-of-work window, both hidden until the start page
 // opens them. Closing the main window ends the process; the side windows close with it.
 struct Workbench {
-    explicit Workbench(TForm1::Build build = TForm1::Build::AllPagesAtOnce);
+    explicit Workbench(quiz::TestRun::SeedSource quizSeeds = quiz::clockSeed);
 
     TForm1 form1;
     TForm2 form2;

@@ -121,6 +121,12 @@ IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget
     }
 }
 
+void IndicationPage::hideEvent(QHideEvent* event)
+{
+    paintBox10_->clearMarks();
+    QWidget::hideEvent(event);
+}
+
 void IndicationPage::CheckButtonClick(int check)
 {
     const ChannelCheck& c = channelChecks()[check];

@@ -17,6 +17,10 @@ class IndicationPage : public QWidget {
 public:
     explicit IndicationPage(const switching::CaptionSource& captions, QWidget* parent = nullptr);
 
+protected:
+    // Leaving the page or minimising the window: the board is drawn anew when it comes back.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // The click on the "Проверить" button of check `check` (into channelChecks()).
     void CheckButtonClick(int check);

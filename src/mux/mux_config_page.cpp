@@ -73,6 +73,20 @@ MuxConfigPage::MuxConfigPage(QWidget* parent)
     layout->addWidget(pageControl_);
     for (ui::Station station : ui::kStations)
         addStationTab(station);
+    // Another station's tab: the panel left behind is drawn anew when its tab comes back.
+    connect(pageControl_, &QTabWidget::currentChanged, this, &MuxConfigPage::clearCardFaces);
+}
+
+void MuxConfigPage::hideEvent(QHideEvent* event)
+{
+    clearCardFaces();
+    QWidget::hideEvent(event);
+}
+
+void MuxConfigPage::clearCardFaces()
+{
+    for (ui::Surface* panel : panels_)
+        panel->clearMarks();
 }
 
 void MuxConfigPage::addStationTab(ui::Station station)

@@ -23,8 +23,14 @@ class MuxConfigPage : public QWidget {
 public:
     explicit MuxConfigPage(QWidget* parent = nullptr);
 
+protected:
+    // Leaving the page or minimising the window: the panels are drawn anew when they come back.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void addStationTab(ui::Station station);
+    // The front panels without card faces, the slot boxes as they are.
+    void clearCardFaces();
 
     // The selection handler of every slot box, ComboBox1 … ComboBox80.
     void ComboBoxClick(ui::Station station, int slot, const QString& entry);

@@ -133,6 +133,12 @@ void RegistrationPage::ComboBoxChange(Station station, const QString& text)
     block.check->show();
 }
 
+void RegistrationPage::hideEvent(QHideEvent* event)
+{
+    map_->clearMarks();
+    QWidget::hideEvent(event);
+}
+
 void RegistrationPage::CheckButtonClick(Station station)
 {
     Block& block = blocks_[ui::stationIndex(station)];

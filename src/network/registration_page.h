@@ -23,6 +23,11 @@ class RegistrationPage : public QWidget {
 public:
     explicit RegistrationPage(QWidget* parent = nullptr);
 
+protected:
+    // Leaving the page or minimising the window: the map is drawn anew, empty, when it comes
+    // back; the station labels stay.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // ComboBox81Change … ComboBox85Change.
     void ComboBoxChange(ui::Station station, const QString& text);

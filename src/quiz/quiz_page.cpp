@@ -41,8 +41,8 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 } // namespace
 
-QuizPage::QuizPage(std::function<void()> showStartPage, QWidget* parent)
-    : QWidget(parent), showStartPage_(std::move(showStartPage))
+QuizPage::QuizPage(std::function<void()> showStartPage, TestRun::SeedSource seeds, QWidget* parent)
+    : QWidget(parent), showStartPage_(std::move(showStartPage)), run_(std::move(seeds))
 {
     auto* teal = new ui::Panel(this, {});
     setBackground(teal, QPalette::Window, ui::colour::Teal);

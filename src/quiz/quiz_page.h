@@ -19,8 +19,10 @@ namespace quiz {
 // the end.
 class QuizPage : public QWidget {
 public:
-    // `showStartPage` selects the start page without counting as the trainee's page change.
-    explicit QuizPage(std::function<void()> showStartPage, QWidget* parent = nullptr);
+    // `showStartPage` selects the start page without counting as the trainee's page change;
+    // `seeds` gives each run's shuffle seed.
+    explicit QuizPage(std::function<void()> showStartPage, TestRun::SeedSource seeds = clockSeed,
+                      QWidget* parent = nullptr);
 
     // Starts a new run; the main window calls it at every page change the trainee makes.
     void RestartTest();

@@ -58,6 +58,7 @@ struct Bench {
 
     Bench()
     {
+        workbench.form1.finishBuilding();
         workbench.form1.pageControl()
             ->widget(TForm1::QuizPage)
             ->findChild<quiz::QuizPage*>()

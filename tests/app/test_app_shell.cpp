@@ -2,6 +2,7 @@
 #include "app/workbench.h"
 #include "ui/colours.h"
 #include "ui/message_box.h"
+#include "ui/surface.h"
 #include "workbench_test_main.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -75,6 +77,30 @@ protected:
     }
 };
 
+// Calls `onFirstPaint` when the first paint event reaches a widget.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void()> onFirstPaint)
+        : onFirstPaint_(std::move(onFirstPaint))
+    {
+        widget->installEventFilter(this);
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            onFirstPaint_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onFirstPaint_;
+};
+
 // Closes the modal box that the next showMessage() opens, once it is up.
 void closeNextMessageBox()
 {
@@ -86,7 +112,7 @@ void closeNextMessageBox()
 
 void showStartedWorkbench(app::Workbench& workbench)
 {
-    workbench.form1.show();
+    QVERIFY(workbench_test::showWithAllPages(workbench.form1));
     QVERIFY(QTest::qWaitForWindowActive(&workbench.form1));
 }
 
@@ -224,11 +250,12 @@ private Q_SLOTS:
         QVERIFY(!workbench.form3.isVisible());
     }
 
-    void shownPageFirstEndsAsTheSameWindow()
+    void pagesBuiltAfterTheFirstFrameEndAsTheSameWindow()
     {
         HtmlFolder html;
-        app::Workbench whole(TForm1::Build::AllPagesAtOnce);
-        app::Workbench deferred(TForm1::Build::ShownPageFirst);
+        app::Workbench whole;
+        whole.form1.finishBuilding();
+        app::Workbench deferred;
         for (app::Workbench* workbench : {&whole, &deferred}) {
             workbench->form1.resize(1300, 800);
             showStartedWorkbench(*workbench);
@@ -245,9 +272,22 @@ private Q_SLOTS:
         QCOMPARE(describe(deferred.form1), describe(whole.form1));
     }
 
+    void otherPagesComeRightAfterTheFirstFrame()
+    {
+        app::Workbench workbench;
+        bool builtAtFirstPaint = true;
+        PaintWatch watch(&workbench.form1,
+                         [&] { builtAtFirstPaint = workbench.form1.pagesBuilt(); });
+        workbench.form1.show();
+        QTRY_VERIFY(watch.painted);
+        QVERIFY(!builtAtFirstPaint);
+        QTRY_VERIFY(workbench.form1.pagesBuilt());
+        QVERIFY(workbench.form1.findChild<QWidget*>(QStringLiteral("Memo6")) != nullptr);
+    }
+
     void pageChangeBeforeTheFirstFrameFindsThePageBuilt()
     {
-        app::Workbench workbench(TForm1::Build::ShownPageFirst);
+        app::Workbench workbench;
         workbench.form1.resize(1300, 800);
         workbench.form1.show();
         clickTab(workbench.form1, TForm1::QuizPage);
@@ -521,6 +561,57 @@ private Q_SLOTS:
             QCOMPARE(shot.pixelColor(midX, expected.top() - 3), background);
             QVERIFY(shot.pixelColor(midX, expected.top() + 3) != background);
         }
+    }
+
+    void drawnMarksGoWheneverTheirPageIsDrawnAnew_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("surface");
+        QTest::addColumn<QString>("occasion");
+        const struct {
+            const char* tag;
+            TForm1::Page page;
+            const char* surface;
+        } marked[] = {
+            {"registration map", TForm1::RegistrationPage, "PaintBox3"},
+            {"front panel", TForm1::MuxConfigPage, "PaintBox5"},
+            {"indicator board", TForm1::IndicationPage, "PaintBox10"},
+        };
+        for (const auto& m : marked)
+            for (const char* occasion : {"leaving the page", "restoring the window"})
+                QTest::addRow("%s, %s", m.tag, occasion)
+                    << int(m.page) << QString::fromLatin1(m.surface)
+                    << QString::fromLatin1(occasion);
+        QTest::addRow("front panel, another station's tab")
+            << int(TForm1::MuxConfigPage) << QStringLiteral("PaintBox5")
+            << QStringLiteral("another station's tab");
+    }
+
+    void drawnMarksGoWheneverTheirPageIsDrawnAnew()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, surface);
+        QFETCH(QString, occasion);
+        app::Workbench workbench;
+        workbench.form1.resize(1300, 800);
+        showStartedWorkbench(workbench);
+        clickTab(workbench.form1, page);
+        auto* marked = workbench.form1.findChild<ui::Surface*>(surface);
+        marked->drawMark(0, [](QPainter& p) { p.fillRect(2, 2, 8, 8, Qt::red); });
+        QCOMPARE(marked->markCount(), 1);
+
+        if (occasion == QLatin1String("leaving the page")) {
+            clickTab(workbench.form1, TForm1::StartPage);
+            clickTab(workbench.form1, page);
+        } else if (occasion == QLatin1String("restoring the window")) {
+            workbench.form1.showMinimized();
+            workbench.form1.showNormal();
+        } else {
+            auto* stations = workbench.form1.findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+            stations->setCurrentIndex(1);
+            stations->setCurrentIndex(0);
+        }
+        QCOMPARE(marked->markCount(), 0);
     }
 
     void closingTheMainWindowEndsTheRunWithSideWindowsOpen()

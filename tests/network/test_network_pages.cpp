@@ -27,7 +27,7 @@ struct Lesson {
     Lesson() : previous(ui::setMessagePresenter([this](const QString& text) { messages << text; }))
     {
         form.resize(1300, 800);
-        form.show();
+        QVERIFY(workbench_test::showWithAllPages(form));
         form.activateWindow();
     }
     ~Lesson() { ui::setMessagePresenter(previous); }

@@ -54,7 +54,7 @@ struct QuizWindow {
     QuizWindow()
     {
         form.resize(1300, 800);
-        form.show();
+        QVERIFY(workbench_test::showWithAllPages(form));
         pages = form.pageControl();
         memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo6"));
         next = form.findChild<QPushButton*>(QStringLiteral("Button784"));

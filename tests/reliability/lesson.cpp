@@ -10,6 +10,7 @@
 #include "switching/channel_plan.h"
 #include "switching/switching_page.h"
 #include "ui/surface.h"
+#include "workbench_test_main.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -207,8 +208,7 @@ public:
     QStringList run()
     {
         form_.resize(1400, 900);
-        form_.show();
-        expect(QTest::qWaitForWindowExposed(&form_), QStringLiteral("main window shown"));
+        expect(workbench_test::showWithAllPages(form_), QStringLiteral("main window shown"));
         visitEveryTab();
         startPage();
         networkBuilding();

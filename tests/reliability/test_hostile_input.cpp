@@ -147,10 +147,9 @@ void TestHostileInput::initTestCase()
     wb_ = std::make_unique<app::Workbench>();
     messages_ = std::make_unique<MessageRecorder>();
     wb_->form1.resize(1400, 900);
-    wb_->form1.show();
+    QVERIFY(workbench_test::showWithAllPages(wb_->form1));
     wb_->form2.show();
     wb_->form3.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wb_->form1));
     editables_ = findControls(*wb_).editables;
     // The command boxes show once their type is chosen.
     QVERIFY(showPage(wb_->form1, "TabSheet18"));

@@ -309,8 +309,7 @@ void TestSoak::randomGesturesKeepTheLessonsRules()
     MessageRecorder messages;
     messages_ = &messages;
     workbench.form1.resize(1400, 900);
-    workbench.form1.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&workbench.form1));
+    QVERIFY(workbench_test::showWithAllPages(workbench.form1));
     controls_ = findControls(workbench);
     watchCells();
     QCOMPARE(static_cast<qsizetype>(cells_.size()), controls_.cells.size());

@@ -4,8 +4,10 @@
 #include "ui/surface.h"
 
 #include <QFontInfo>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRawFont>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -25,6 +27,35 @@ QColor pixel(QWidget& w, int x, int y)
 {
     return w.grab().toImage().pixelColor(x, y);
 }
+
+// What the window system shows of `w`, as opposed to what a fresh paint would draw.
+QImage onScreen(QWidget& w)
+{
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()
+        ->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The picture's surface on a page that is being shown.
+struct OnScreen {
+    OnScreen() { page.show(); }
+    QWidget page;
+    ui::Surface surface{&page, {0, 0, 40, 20}, picture()};
+};
+
+// The regions of the paint events that reach a widget.
+struct PaintSpy : QObject {
+    explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+    std::vector<QRegion> regions;
+};
 
 } // namespace
 
@@ -54,16 +85,58 @@ private Q_SLOTS:
         QCOMPARE(pixel(surface, 10, 10), QColor(Qt::blue));
     }
 
-    void hidingTheSurfaceDropsItsMarks()
+    void markRepaintsOnlyTheAreaItCovers()
     {
+        OnScreen shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        ui::Surface& surface = shown.surface;
+        PaintSpy paints(&surface);
+        surface.drawMark(1, [](QPainter& p) {
+            p.setPen(QPen(Qt::black, 4));
+            p.drawLine(24, 4, 36, 16);
+        });
+        QCOMPARE(paints.regions.size(), 0); // in the next frame, not inside the click
+        QTRY_COMPARE(paints.regions.size(), 1);
+        const QRect painted = paints.regions.front().boundingRect();
+        QVERIFY(painted.contains(QRect(22, 2, 16, 16))); // the line with its pen
+        QVERIFY(!painted.intersects(QRect(0, 0, 20, 20)));
+        QCOMPARE(onScreen(surface), surface.grab().toImage());
+    }
+
+    void laterMarkKeepsTheEarlierBeneathIt()
+    {
+        OnScreen shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        ui::Surface& surface = shown.surface;
+        surface.drawMark(1, square(10, Qt::red));
+        surface.drawMark(2, [](QPainter& p) { p.fillRect(0, 0, 15, 20, Qt::blue); });
+        QTRY_COMPARE(onScreen(surface).pixelColor(25, 10), QColor(Qt::red));
+        QCOMPARE(onScreen(surface).pixelColor(12, 10), QColor(Qt::blue));
+        QCOMPARE(onScreen(surface).pixelColor(35, 10), QColor(Qt::white));
+    }
+
+    void clearedMarksLeaveTheBarePicture()
+    {
+        OnScreen shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        ui::Surface& surface = shown.surface;
+        surface.drawMark(1, square(20, Qt::red));
+        QTRY_COMPARE(onScreen(surface).pixelColor(30, 10), QColor(Qt::red));
+        surface.clearMarks();
+        QCOMPARE(surface.markCount(), 0);
+        QTRY_COMPARE(onScreen(surface).pixelColor(30, 10), QColor(Qt::white));
+    }
+
+    void hidingTheSurfaceKeepsItsMarks()
+    {
+        // When marks go is the page's rule, not the surface's.
         QWidget page;
         ui::Surface surface(&page, {0, 0, 40, 20}, picture());
         page.show();
         surface.drawMark(1, square(20, Qt::red));
         page.hide();
         page.show();
-        QCOMPARE(surface.markCount(), 0);
-        QCOMPARE(pixel(surface, 30, 10), QColor(Qt::white));
+        QCOMPARE(surface.markCount(), 1);
     }
 
     void hiddenSurfaceTakesNoMark()
