@@ -2,18 +2,22 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan bench package package-test clean
+.PHONY: deps configure build program run test test-asan bench package package-test clean
 
 deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWORKBENCH_WERROR=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-run: build
+# Only the program, not the tests and benchmarks, so that a first start comes quickly.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target pdh-workbench -- --no-print-directory
+
+run: program
 	$(BUILD)/src/pdh-workbench
 
 test: build
@@ -24,7 +28,7 @@ test: build
 # minutes on a small machine, too close to Qt Test's five-minute limit per test function.
 ASAN_BUILD ?= build-asan
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DWORKBENCH_WERROR=ON \
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) -- --no-print-directory
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
