@@ -229,7 +229,7 @@ QString cardNeeds()
                 if (!end.timeslot)
                     ++used[{c.station, end.row}];
 
-    QString html = QString::fromLatin1(kTableStart) + QStringLiteral("<tr><th>Блок</th>");
+    QString html = QString::fromLatin1(kTableStart) + QStringLiteral("<tr><th>Тип блока</th>");
     for (int station = 0; station < plan_tables::kStationCount; ++station)
         html += QStringLiteral("<th>Станция %1</th>").arg(plan_tables::stationLetter(station));
     html += QStringLiteral("</tr>\n");
