@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 using switching::Cell;
 using ui::Station;
@@ -206,6 +207,41 @@ private Q_SLOTS:
         QVERIFY2(std::any_of(page.paragraphs.begin(), page.paragraphs.end(),
                              [&](const QString& p) { return p.startsWith(total); }),
                  qPrintable(total));
+    }
+
+    void cellsOutsideThePlanAreTheRestOfTheField_data()
+    {
+        crossConnectPlanOfTheStationIsTheWorkbenchPlan_data();
+    }
+
+    void cellsOutsideThePlanAreTheRestOfTheField()
+    {
+        QFETCH(Station, station);
+        const Page page = readPage(QStringLiteral("1.htm"));
+        const QString total =
+            QStringLiteral("Всего на станции %1:").arg(ui::stationLetter(station));
+        const auto at = std::find_if(page.paragraphs.begin(), page.paragraphs.end(),
+                                     [&](const QString& p) { return p.startsWith(total); });
+        QVERIFY(at != page.paragraphs.end() && at + 1 != page.paragraphs.end());
+        static const QRegularExpression outside(QStringLiteral("^Вне плана \\([^)]*\\): (.+)\\.$"));
+        const QRegularExpressionMatch m = outside.match(*(at + 1));
+        QVERIFY2(m.hasMatch(), qPrintable(*(at + 1)));
+
+        std::set<Cell> shown;
+        for (const QString& part : m.captured(1).split(QStringLiteral("; "))) {
+            const QList<Cell> read = cells(station, part);
+            QVERIFY2(!read.isEmpty(), qPrintable(part));
+            shown.insert(read.begin(), read.end());
+        }
+        std::set<Cell> expected;
+        for (const Cell& c : switching::fieldCells(station))
+            if (c.kind == Cell::Kind::Port || (c.index != 0 && c.index != 16))
+                expected.insert(c);
+        for (const switching::Pair& p : switching::crossConnectPlan()) {
+            expected.erase(p.source);
+            expected.erase(p.target);
+        }
+        QCOMPARE(shown, expected);
     }
 
     void slotPlansAreTheWorkbenchSlotPlans()

@@ -11,6 +11,8 @@ namespace plan_tables {
 
 inline constexpr int kStationCount = 5;
 inline constexpr int kSlotCount = 16;
+inline constexpr int kAggregatePorts = 4;
+inline constexpr int kTimeslots = 32;
 
 // A cross-connect cell of one station's field.
 struct Cell {
@@ -41,7 +43,8 @@ std::vector<QString> kindNames();
 std::vector<Channel> channels();
 // The card the slot plan puts into a slot ("4ToP", "8АК" … "пусто").
 QString cardInSlot(int station, int slot);
-// The cells a card in a slot has in the station's field (the LAN card: its LAN row).
+// The cells a card in a slot has in the station's field (the LAN card: its LAN row; an empty
+// slot: none).
 int cardPorts(int station, int slot);
 // What the partner of a connected cell shows: "02-17", "1-5".
 QString address(int station, const Cell& cell);

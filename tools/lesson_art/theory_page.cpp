@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace theory {
 namespace {
@@ -140,6 +142,32 @@ QString counted(int n, const char* one, const char* few, const char* many)
     return number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
 }
 
+// The station's cells that no connection uses, by aggregate port and card; timeslots 0 and
+// 16 are left out, as they never carry a connection.
+QString cellsOutsideThePlan(int station)
+{
+    std::set<std::tuple<bool, int, int>> used;
+    for (const plan_tables::Channel& channel : plan_tables::channels())
+        for (const Connection& c : channel.route)
+            if (c.station == station)
+                for (const Cell& end : {c.source, c.target})
+                    used.insert({end.timeslot, end.row, end.index});
+    QStringList parts;
+    const auto collect = [&](bool timeslot, int row, int from, int to) {
+        std::vector<Cell> free;
+        for (int i = from; i < to; ++i)
+            if (!(timeslot && (i == 0 || i == 16)) && !used.count({timeslot, row, i}))
+                free.push_back({timeslot, row, i});
+        if (!free.empty())
+            parts << cellsText(station, free);
+    };
+    for (int port = 0; port < plan_tables::kAggregatePorts; ++port)
+        collect(true, port, 0, plan_tables::kTimeslots);
+    for (int slot = 1; slot < plan_tables::kSlotCount; ++slot)
+        collect(false, slot, 0, plan_tables::cardPorts(station, slot));
+    return parts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QString crossConnectPlan()
@@ -184,6 +212,8 @@ QString crossConnectPlan()
         if (transit > 0)
             html += QStringLiteral(", из них транзитных — %1").arg(transit);
         html += QStringLiteral(".</p>\n");
+        html += QStringLiteral("<p>Вне плана (эти ячейки ни с чем не соединяются): %1.</p>\n")
+                    .arg(cellsOutsideThePlan(station));
     }
     return html;
 }
