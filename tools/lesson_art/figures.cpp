@@ -105,8 +105,8 @@ QImage ringFigure(int scale)
     p.drawText(QRectF(centre.x() - 170, centre.y() - 10, 340, 22), Qt::AlignCenter,
                QStringLiteral("λ2 — передача против часовой стрелки"));
     p.setPen(kInk);
-    p.drawText(QRectF(centre.x() - 170, centre.y() + 14, 340, 22), Qt::AlignCenter,
-               QStringLiteral("{λ1, λ2} = {1,3 мкм; 1,5 мкм}"));
+    p.drawText(QRectF(centre.x() - 210, centre.y() + 14, 420, 22), Qt::AlignCenter,
+               QStringLiteral("λ1 = 1,5 мкм, λ2 = 1,3 мкм (или наоборот)"));
     return image;
 }
 
@@ -136,12 +136,12 @@ QImage e1FrameFigure(int scale)
     arrow(p, QPointF(left + 13, top + 110), QPointF(left + 13, top + 48), kInk, 1.5);
     p.setPen(kInk);
     p.drawText(QRectF(left, top + 112, 300, 40), Qt::AlignLeft,
-               QStringLiteral("КИ 0: цикловая синхронизация,\nслужебные биты"));
+               QStringLiteral("КИ 0: цикловой синхросигнал (ЦСС),\nслужебные биты, CRC-4"));
     arrow(p, QPointF(left + 16 * cell + 13, top + 110), QPointF(left + 16 * cell + 13, top + 48),
           kInk, 1.5);
     p.setPen(kInk);
     p.drawText(QRectF(left + 16 * cell - 40, top + 112, 330, 40), Qt::AlignLeft,
-               QStringLiteral("КИ 16: сигнализация (СУВ),\nсверхцикловая синхронизация"));
+               QStringLiteral("КИ 16: сигнализация (СУВ),\nв цикле 0 сверхцикла — СЦСС"));
     // One timeslot, bit by bit.
     const QRectF slot(left + 25 * cell, top, cell, 44);
     p.setPen(QPen(kWave2, 1.5, Qt::DashLine));

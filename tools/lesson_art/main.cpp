@@ -1,8 +1,10 @@
-// Draws the lesson's pictures: the start page's title picture and the figures of the
-// theory and goal pages.
+// Draws the lesson's pictures (the start page's title picture and the figures of the theory
+// and goal pages), and writes the theory page from its template and the lesson's tables.
 #include "art.h"
+#include "theory_page.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QtMath>
 
@@ -27,13 +29,42 @@ QFont font(int pixelSize, bool bold, bool italic)
 
 } // namespace art
 
+namespace {
+
+// The theory page at build time: needs no display and no fonts.
+int writeTheoryPage(const QString& templatePath, const QString& outputPath)
+{
+    QFile in(templatePath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(templatePath));
+        return 1;
+    }
+    QString error;
+    const QString page = theory::fillTemplate(QString::fromUtf8(in.readAll()), &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(templatePath), qPrintable(error));
+        return 1;
+    }
+    QFile out(outputPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(page.toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(outputPath));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--theory") == 0)
+        return writeTheoryPage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: lesson-art <assets folder>\n");
+        std::fprintf(stderr, "usage: lesson-art <assets folder>\n"
+                             "       lesson-art --theory <page template> <page>\n");
         return 2;
     }
+    QGuiApplication application(argc, argv);
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     struct Output {
         const char* path;

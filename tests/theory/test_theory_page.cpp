@@ -1,0 +1,345 @@
+#include "mux/card_catalogue.h"
+#include "switching/channel_plan.h"
+#include "switching/field_layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+using switching::Cell;
+using ui::Station;
+
+namespace {
+
+struct Table {
+    QString heading; // the h3 above it
+    QList<QStringList> rows;
+};
+
+struct Page {
+    QList<Table> tables;
+    QStringList paragraphs;
+    QString error; // empty: the file is well-formed XML
+};
+
+QString pagePath(const QString& name)
+{
+    return QDir(QStringLiteral(LESSON_HTML_DIR)).filePath(name);
+}
+
+// The page as the trainee reads it: the text of every table cell, heading and paragraph.
+Page readPage(const QString& name)
+{
+    Page page;
+    QFile file(pagePath(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        page.error = QStringLiteral("cannot open ") + file.fileName();
+        return page;
+    }
+    QXmlStreamReader xml(&file);
+    QString heading;
+    const auto text = [&xml] {
+        return xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView element = xml.name();
+        if (element == u"h3")
+            heading = text();
+        else if (element == u"p")
+            page.paragraphs << text();
+        else if (element == u"table")
+            page.tables.append({heading, {}});
+        else if (element == u"tr" && !page.tables.isEmpty())
+            page.tables.last().rows.append(QStringList());
+        else if ((element == u"td" || element == u"th") && !page.tables.isEmpty() &&
+                 !page.tables.last().rows.isEmpty())
+            page.tables.last().rows.last() << text();
+    }
+    if (xml.hasError())
+        page.error = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    return page;
+}
+
+// The first table whose header row begins with `first` (and, if given, under `heading`).
+std::optional<Table> findTable(const Page& page, const QString& first, const QString& heading = {})
+{
+    for (const Table& t : page.tables)
+        if (!t.rows.isEmpty() && !t.rows.first().isEmpty() && t.rows.first().first() == first &&
+            (heading.isEmpty() || t.heading == heading))
+            return t;
+    return std::nullopt;
+}
+
+// "1–5", "14, 15, 17, 18", "0, 1" back to the numbers.
+QList<int> numbers(const QString& list, bool* ok)
+{
+    QList<int> result;
+    static const QRegularExpression item(QStringLiteral("^(\\d+)(?:–(\\d+))?$"));
+    for (const QString& part : list.split(QStringLiteral(", "))) {
+        const QRegularExpressionMatch m = item.match(part);
+        if (!m.hasMatch()) {
+            *ok = false;
+            return {};
+        }
+        const int first = m.captured(1).toInt();
+        const int last = m.captured(2).isEmpty() ? first : m.captured(2).toInt();
+        for (int n = first; n <= last; ++n)
+            result << n;
+    }
+    return result;
+}
+
+// "4ToP 0,2, КИ 17–21", "слот 1 «8АК», порты 0–4", "LAN (слот 8), порт 6" back to cells.
+// A card is named as the station's slot plan has it, or the text does not count.
+QList<Cell> cells(Station station, const QString& text)
+{
+    static const QRegularExpression aggregate(QStringLiteral("^4ToP 0,(\\d), КИ (.+)$"));
+    static const QRegularExpression card(
+        QStringLiteral("^(?:слот (\\d+) «([^»]+)»|LAN \\(слот (\\d+)\\)), порты? (.+)$"));
+    bool ok = true;
+    QList<Cell> result;
+    if (const QRegularExpressionMatch m = aggregate.match(text); m.hasMatch()) {
+        for (int t : numbers(m.captured(2), &ok))
+            result << Cell::aggregate(station, m.captured(1).toInt(), t);
+    } else if (const QRegularExpressionMatch c = card.match(text); c.hasMatch()) {
+        const bool lan = c.captured(1).isEmpty();
+        const int slot = (lan ? c.captured(3) : c.captured(1)).toInt();
+        const mux::Card expected = mux::slotPlan(station)[static_cast<std::size_t>(slot)];
+        if (lan ? expected != mux::Card::Lan : mux::cardName(expected) != c.captured(2))
+            return {};
+        for (int p : numbers(c.captured(4), &ok))
+            result << Cell::port(station, slot, p);
+    }
+    return ok ? result : QList<Cell>{};
+}
+
+QString quoted(const Cell& cell)
+{
+    return QStringLiteral("«") + switching::cellAddress(cell) + QStringLiteral("»");
+}
+
+using CellPair = std::pair<Cell, Cell>;
+
+// The plan's pairs of a station, each with the kind of its channel.
+std::map<CellPair, QString> workbenchPairs(Station station)
+{
+    std::map<CellPair, QString> pairs;
+    for (const switching::Channel& channel : switching::channels())
+        for (const switching::Pair& p : switching::route(channel))
+            if (p.source.station == station)
+                pairs[{p.source, p.target}] = switching::connectionKindName(channel.kind);
+    return pairs;
+}
+
+} // namespace
+
+// What the theory page shows of the plan, the slot plans and the capacity is what the
+// exercises judge by.
+class TheoryPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pageIsWellFormed_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("theory") << QStringLiteral("1.htm");
+        QTest::newRow("goal of work") << QStringLiteral("2.htm");
+    }
+
+    void pageIsWellFormed()
+    {
+        QFETCH(QString, page);
+        const Page read = readPage(page);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QVERIFY(!read.paragraphs.isEmpty());
+    }
+
+    void crossConnectPlanOfTheStationIsTheWorkbenchPlan_data()
+    {
+        QTest::addColumn<Station>("station");
+        for (Station s : ui::kStations)
+            QTest::newRow(qPrintable(ui::stationLetter(s))) << s;
+    }
+
+    void crossConnectPlanOfTheStationIsTheWorkbenchPlan()
+    {
+        QFETCH(Station, station);
+        const Page page = readPage(QStringLiteral("1.htm"));
+        const QString letter = ui::stationLetter(station);
+        const std::optional<Table> table =
+            findTable(page, QStringLiteral("Вид соединения"), QStringLiteral("Станция ") + letter);
+        QVERIFY(table);
+
+        const std::map<CellPair, QString> expected = workbenchPairs(station);
+        std::map<CellPair, QString> shown;
+        for (const QStringList& row : table->rows.mid(1)) {
+            if (row.size() == 1)
+                continue; // a direction's heading
+            QCOMPARE(row.size(), 6);
+            const QList<Cell> sources = cells(station, row[1]);
+            const QList<Cell> targets = cells(station, row[2]);
+            QVERIFY2(!sources.isEmpty(), qPrintable(row[1]));
+            QCOMPARE(targets.size(), sources.size());
+            QCOMPARE(row[3].toInt(), sources.size());
+            // What each side shows once connected: the partner's address.
+            QVERIFY2(row[4].startsWith(quoted(sources.first())) &&
+                         row[4].endsWith(quoted(sources.last())),
+                     qPrintable(row[4]));
+            QVERIFY2(row[5].startsWith(quoted(targets.first())) &&
+                         row[5].endsWith(quoted(targets.last())),
+                     qPrintable(row[5]));
+            for (qsizetype k = 0; k < sources.size(); ++k)
+                QVERIFY(shown.insert({{sources[k], targets[k]}, row[0]}).second);
+        }
+        QCOMPARE(shown, expected);
+
+        const QString total =
+            QStringLiteral("Всего на станции %1: %2 ").arg(letter).arg(expected.size());
+        QVERIFY2(std::any_of(page.paragraphs.begin(), page.paragraphs.end(),
+                             [&](const QString& p) { return p.startsWith(total); }),
+                 qPrintable(total));
+    }
+
+    void cellsOutsideThePlanAreTheRestOfTheField_data()
+    {
+        crossConnectPlanOfTheStationIsTheWorkbenchPlan_data();
+    }
+
+    void cellsOutsideThePlanAreTheRestOfTheField()
+    {
+        QFETCH(Station, station);
+        const Page page = readPage(QStringLiteral("1.htm"));
+        const QString total =
+            QStringLiteral("Всего на станции %1:").arg(ui::stationLetter(station));
+        const auto at = std::find_if(page.paragraphs.begin(), page.paragraphs.end(),
+                                     [&](const QString& p) { return p.startsWith(total); });
+        QVERIFY(at != page.paragraphs.end() && at + 1 != page.paragraphs.end());
+        static const QRegularExpression outside(QStringLiteral("^Вне плана \\([^)]*\\): (.+)\\.$"));
+        const QRegularExpressionMatch m = outside.match(*(at + 1));
+        QVERIFY2(m.hasMatch(), qPrintable(*(at + 1)));
+
+        std::set<Cell> shown;
+        for (const QString& part : m.captured(1).split(QStringLiteral("; "))) {
+            const QList<Cell> read = cells(station, part);
+            QVERIFY2(!read.isEmpty(), qPrintable(part));
+            shown.insert(read.begin(), read.end());
+        }
+        std::set<Cell> expected;
+        for (const Cell& c : switching::fieldCells(station))
+            if (c.kind == Cell::Kind::Port || (c.index != 0 && c.index != 16))
+                expected.insert(c);
+        for (const switching::Pair& p : switching::crossConnectPlan()) {
+            expected.erase(p.source);
+            expected.erase(p.target);
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    void slotPlansAreTheWorkbenchSlotPlans()
+    {
+        const std::optional<Table> table =
+            findTable(readPage(QStringLiteral("1.htm")), QStringLiteral("Слот"));
+        QVERIFY(table);
+        QCOMPARE(table->rows.size(), mux::kSlotCount + 1);
+        for (int slot = 0; slot < mux::kSlotCount; ++slot) {
+            const QStringList& row = table->rows[slot + 1];
+            QCOMPARE(row.size(), 1 + static_cast<int>(ui::kStations.size()));
+            QCOMPARE(row[0], QString::number(slot));
+            for (Station s : ui::kStations)
+                QCOMPARE(row[1 + ui::stationIndex(s)],
+                         mux::cardName(mux::slotPlan(s)[static_cast<std::size_t>(slot)]));
+        }
+    }
+
+    // Cards of each type a station holds, and how many of their ports the plan takes.
+    void cardNeedsAreTheSlotPlansAndThePlanCounted()
+    {
+        const std::optional<Table> table =
+            findTable(readPage(QStringLiteral("1.htm")), QStringLiteral("Тип блока"));
+        QVERIFY(table);
+        static const QRegularExpression header(QStringLiteral("^(\\S+) \\(портов: (\\d+)\\)$"));
+        static const QRegularExpression need(
+            QStringLiteral("^(\\d+) блок\\S*, занято портов: (\\d+) из (\\d+)$"));
+        std::map<std::pair<Station, int>, int> used;
+        for (const switching::Pair& p : switching::crossConnectPlan())
+            for (const Cell& c : {p.source, p.target})
+                if (c.kind == Cell::Kind::Port)
+                    ++used[{c.station, c.row}];
+        QCOMPARE(table->rows.size(), 7); // the six tributary cards
+        for (const QStringList& row : table->rows.mid(1)) {
+            const QRegularExpressionMatch card = header.match(row.value(0));
+            QVERIFY2(card.hasMatch(), qPrintable(row.value(0)));
+            for (Station s : ui::kStations) {
+                int cards = 0;
+                int taken = 0;
+                int ports = 0;
+                for (int slot = 1; slot < mux::kSlotCount; ++slot)
+                    if (mux::cardName(mux::slotPlan(s)[static_cast<std::size_t>(slot)]) ==
+                        card.captured(1)) {
+                        ++cards;
+                        taken += used[{s, slot}];
+                        ports = slot == mux::lanSlot(s) ? switching::kLanPorts : 0;
+                        for (const switching::CardPanel& panel : switching::cardPanels(s))
+                            if (panel.slot == slot)
+                                ports = panel.ports;
+                    }
+                QCOMPARE(card.captured(2).toInt(), ports);
+                const QRegularExpressionMatch m = need.match(row.value(1 + ui::stationIndex(s)));
+                QVERIFY2(m.hasMatch(), qPrintable(row.value(1 + ui::stationIndex(s))));
+                QCOMPARE(m.captured(1).toInt(), cards);
+                QCOMPARE(m.captured(2).toInt(), taken);
+                QCOMPARE(m.captured(3).toInt(), cards * ports);
+            }
+        }
+    }
+
+    void capacityIsTheChannelTableCounted()
+    {
+        const Page page = readPage(QStringLiteral("1.htm"));
+        std::optional<Table> table;
+        for (const Table& t : page.tables)
+            if (!t.rows.isEmpty() && t.rows.first().value(0) == QStringLiteral("Вид соединения") &&
+                t.rows.first().last() == QStringLiteral("Всего"))
+                table = t;
+        QVERIFY(table);
+        const std::array<switching::Direction, 3> directions{
+            switching::Direction::AV, switching::Direction::BG, switching::Direction::AD};
+        const auto count = [](std::optional<switching::ConnectionKind> kind,
+                              std::optional<switching::Direction> d) {
+            return static_cast<int>(
+                std::count_if(switching::channels().begin(), switching::channels().end(),
+                              [&](const switching::Channel& c) {
+                                  return (!kind || c.kind == *kind) && (!d || c.direction == *d);
+                              }));
+        };
+        QCOMPARE(table->rows.size(), static_cast<int>(switching::kConnectionKinds.size()) + 2);
+        for (std::size_t d = 0; d < directions.size(); ++d)
+            QCOMPARE(table->rows.first()[static_cast<int>(d) + 1],
+                     QStringLiteral("«") + switching::directionName(directions[d]) +
+                         QStringLiteral("»"));
+        for (std::size_t k = 0; k <= switching::kConnectionKinds.size(); ++k) {
+            const QStringList& row = table->rows[static_cast<int>(k) + 1];
+            std::optional<switching::ConnectionKind> kind;
+            if (k < switching::kConnectionKinds.size()) {
+                kind = switching::kConnectionKinds[k];
+                QCOMPARE(row[0], switching::connectionKindName(*kind));
+            }
+            for (std::size_t d = 0; d < directions.size(); ++d)
+                QCOMPARE(row[static_cast<int>(d) + 1].toInt(), count(kind, directions[d]));
+            QCOMPARE(row.last().toInt(), count(kind, std::nullopt));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TheoryPageTest)
+
+#include "test_theory_page.moc"
