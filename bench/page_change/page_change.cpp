@@ -4,7 +4,7 @@
 #include "harness.h"
 
 #include "app/workbench.h"
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -51,8 +51,8 @@ std::vector<double> bareTabClicks(const QTabWidget& like, QSize size)
 void innerTabs(TForm1& form, const char* name, const std::vector<double>& baseline)
 {
     auto* tabs = form.findChild<QTabWidget*>(QString::fromLatin1(name));
-    std::vector<std::vector<double>> samples(ui::kStations.size());
-    if (tabs && tabs->count() == static_cast<int>(ui::kStations.size())) {
+    std::vector<std::vector<double>> samples(lesson::kStations.size());
+    if (tabs && tabs->count() == static_cast<int>(lesson::kStations.size())) {
         bench::showPagesOf(form, tabs);
         samples = clickEveryTab(tabs);
     }

@@ -121,9 +121,8 @@ void TForm1::buildPages()
     place(RegistrationPage, new network::RegistrationPage);
     place(CapacityPage, new network::CapacityPage);
     place(MuxConfigPage, new mux::MuxConfigPage);
-    auto* switching = new switching::SwitchingPage;
-    place(SwitchingPage, switching);
-    place(IndicationPage, new indication::IndicationPage(*switching));
+    place(SwitchingPage, new switching::SwitchingPage(crossConnectFields_));
+    place(IndicationPage, new indication::IndicationPage(crossConnectFields_));
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); });
     place(QuizPage, quiz_);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/cross_connect_field.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +17,8 @@ class QuizPage;
 
 // The main window: the whole lesson, one page of PageControl1 per stage.
 class TForm1 : public QWidget {
+    Q_OBJECT
+
 public:
     // The pages of PageControl1, in tab order.
     enum Page {
@@ -64,6 +68,8 @@ private:
     void buildPages();
     void place(int index, QWidget* content);
 
+    // The cross-connect captions: the switching page shows them, the indication page checks them.
+    lesson::CrossConnectFields crossConnectFields_;
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
     quiz::QuizPage* quiz_ = nullptr;

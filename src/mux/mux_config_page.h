@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QWidget>
 
@@ -24,10 +24,10 @@ public:
     explicit MuxConfigPage(QWidget* parent = nullptr);
 
 private:
-    void addStationTab(ui::Station station);
+    void addStationTab(lesson::Station station);
 
     // The selection handler of every slot box, ComboBox1 … ComboBox80.
-    void ComboBoxClick(ui::Station station, int slot, const QString& entry);
+    void ComboBoxClick(lesson::Station station, int slot, const QString& entry);
 
     QTabWidget* pageControl_;
     QStringListModel* catalogue_;

@@ -1,6 +1,6 @@
 #include "network/network_building_page.h"
 
-#include "network/wavelength_check.h"
+#include "lesson/wavelength_check.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -16,9 +16,9 @@
 namespace network {
 namespace {
 
-using ui::Station;
+using lesson::Station;
 
-// Where each station's oval stands on the ring, in the order of ui::kStations.
+// Where each station's oval stands on the ring, in the order of lesson::kStations.
 constexpr std::array<QPoint, 5> kOvals{
     {{512, 112}, {760, 176}, {680, 344}, {376, 344}, {272, 176}}};
 constexpr QSize kOvalSize{129, 33};
@@ -66,8 +66,8 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
               ui::colour::Navy);
 
     // The ring is painted over the ovals; the radio buttons lie above both.
-    for (Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
+    for (Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
         auto* oval = new ui::Surface(this, QRect(kOvals[i], kOvalSize), paintOval);
         oval->setObjectName(name("Shape", i + 1));
     }
@@ -75,9 +75,9 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     ring->setObjectName(QStringLiteral("PaintBox1"));
     ring->setAccessibleName(QStringLiteral("Кольцо сети"));
 
-    for (Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
-        auto* radio = new QRadioButton(QStringLiteral("Станция ") + ui::stationLetter(s), this);
+    for (Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
+        auto* radio = new QRadioButton(QStringLiteral("Станция ") + lesson::stationLetter(s), this);
         radio->setObjectName(name("RadioButton", i + 1));
         // What the pointer reveals above the oval, for those who do not point.
         radio->setAccessibleDescription(role(s));
@@ -111,9 +111,9 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     ui::label(panel, QStringLiteral("Прием"), {192, 16}, headingFont, ui::colour::Maroon);
     ui::label(panel, QStringLiteral("Передача"), {296, 16}, headingFont, ui::colour::Maroon);
     const std::array<QString, 2> columnNames{QStringLiteral("Приём"), QStringLiteral("Передача")};
-    for (std::size_t row = 0; row < kLinks.size(); ++row) {
+    for (std::size_t row = 0; row < lesson::kLinks.size(); ++row) {
         const int y = kFirstRowY + static_cast<int>(row) * kRowStep;
-        const QString direction = QString::fromUtf8(kLinks[row].direction);
+        const QString direction = QString::fromUtf8(lesson::kLinks[row].direction);
         ui::label(panel, direction, {kDirectionX, y}, headingFont, ui::colour::Navy);
         for (std::size_t column = 0; column < kEditX.size(); ++column) {
             const std::size_t index = 2 * row + column;
@@ -139,8 +139,8 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
 bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        for (Station s : ui::kStations) {
-            if (watched == radioButtons_[ui::stationIndex(s)])
+        for (Station s : lesson::kStations) {
+            if (watched == radioButtons_[lesson::stationIndex(s)])
                 RadioButtonMouseMove(s);
         }
         // The panel's labels and edits take their own pointer movement.
@@ -152,7 +152,7 @@ bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
 
 void NetworkBuildingPage::RadioButtonMouseMove(Station station)
 {
-    QLabel* label = roleLabels_[ui::stationIndex(station)];
+    QLabel* label = roleLabels_[lesson::stationIndex(station)];
     label->setText(role(station));
     label->adjustSize();
 }
@@ -165,10 +165,11 @@ void NetworkBuildingPage::Panel2MouseMove()
 
 void NetworkBuildingPage::Button1Click()
 {
-    WavelengthTexts texts;
+    lesson::WavelengthTexts texts;
     for (std::size_t i = 0; i < edits_.size(); ++i)
         texts[i] = edits_[i]->text();
-    ui::showMessage(judgeWavelengths(texts) ? kWavelengthsRight : kWavelengthsWrong);
+    ui::showMessage(lesson::judgeWavelengths(texts) ? lesson::kWavelengthsRight
+                                                    : lesson::kWavelengthsWrong);
 }
 
 } // namespace network

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/wavelength_check.h"
-#include "ui/station.h"
+#include "lesson/station.h"
+#include "lesson/wavelength_check.h"
 
 #include <QWidget>
 
@@ -22,13 +22,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RadioButtonMouseMove(ui::Station station);
+    void RadioButtonMouseMove(lesson::Station station);
     void Panel2MouseMove();
     void Button1Click();
 
-    std::array<QRadioButton*, ui::kStations.size()> radioButtons_{};
-    std::array<QLabel*, ui::kStations.size()> roleLabels_{};
-    std::array<QLineEdit*, std::tuple_size_v<WavelengthTexts>> edits_{};
+    std::array<QRadioButton*, lesson::kStations.size()> radioButtons_{};
+    std::array<QLabel*, lesson::kStations.size()> roleLabels_{};
+    std::array<QLineEdit*, std::tuple_size_v<lesson::WavelengthTexts>> edits_{};
     QWidget* panel_ = nullptr;
     QLabel* hint_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QWidget>
 
@@ -25,9 +25,9 @@ public:
 
 private:
     // ComboBox81Change … ComboBox85Change.
-    void ComboBoxChange(ui::Station station, const QString& text);
+    void ComboBoxChange(lesson::Station station, const QString& text);
     // Button635Click, Button655Click, Button659Click, Button782Click, Button783Click.
-    void CheckButtonClick(ui::Station station);
+    void CheckButtonClick(lesson::Station station);
 
     struct Block {
         QComboBox* type = nullptr;
@@ -35,7 +35,7 @@ private:
         QPushButton* check = nullptr;
         QLabel* mapLabel = nullptr;
     };
-    std::array<Block, ui::kStations.size()> blocks_;
+    std::array<Block, lesson::kStations.size()> blocks_;
     ui::Surface* map_ = nullptr;
 };
 

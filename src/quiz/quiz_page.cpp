@@ -117,7 +117,7 @@ void QuizPage::RestartTest()
 
 void QuizPage::ShowQuestion(int number)
 {
-    const ttst& question = bankQuestion(number);
+    const lesson::ttst& question = lesson::bankQuestion(number);
     memo6_->setPlainText(QString::fromUtf8(question.question));
     for (int k = 0; k < 3; ++k)
         answerButtons_[k]->setText(QLatin1Char(' ') + QString::fromUtf8(question.answer[k]));
@@ -130,9 +130,9 @@ void QuizPage::Button784Click()
     if (run_.finished()) {
         button784_->setEnabled(false);
         // The start page comes first, so the trainee reads a failing grade over it.
-        if (gradeFor(run_.rightCount()).sendsToStartPage)
+        if (lesson::gradeFor(run_.rightCount()).sendsToStartPage)
             showStartPage_();
-        ui::showMessage(gradeMessage(run_.rightCount(), run_.wrongCount()));
+        ui::showMessage(lesson::gradeMessage(run_.rightCount(), run_.wrongCount()));
     } else {
         uncheckAnswers();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/test_run.h"
+#include "lesson/test_run.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ public:
     void RestartTest();
 
     // The run on screen, read-only: its position and counts.
-    const TestRun& run() const { return run_; }
+    const lesson::TestRun& run() const { return run_; }
 
 private:
     void ShowQuestion(int number);
@@ -35,7 +35,7 @@ private:
     void setCounter(const QString& text);
 
     std::function<void()> showStartPage_;
-    TestRun run_;
+    lesson::TestRun run_;
     QPlainTextEdit* memo6_;
     QButtonGroup* answers_;
     std::array<QRadioButton*, 3> answerButtons_;

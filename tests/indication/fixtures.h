@@ -1,34 +1,34 @@
 #pragma once
 
-#include "indication/channel_check.h"
-#include "switching/cell.h"
-#include "switching/channel_plan.h"
+#include "indication/board_checks.h"
+#include "lesson/cell.h"
+#include "lesson/channel_plan.h"
 
 #include <QtGlobal>
 
 #include <map>
 
 // Cross-connect captions without the switching widgets: every cell is free unless set.
-class FakeCaptions : public switching::CaptionSource {
+class FakeCaptions : public lesson::CaptionSource {
 public:
-    QString caption(const switching::Cell& cell) const override
+    QString caption(const lesson::Cell& cell) const override
     {
         const auto it = shown_.find(cell);
-        return it == shown_.end() ? switching::kFreeCaption : it->second;
+        return it == shown_.end() ? lesson::kFreeCaption : it->second;
     }
 
-    void set(const switching::Cell& cell, const QString& caption) { shown_[cell] = caption; }
+    void set(const lesson::Cell& cell, const QString& caption) { shown_[cell] = caption; }
 
     // What the fields show once the trainee has made `pair`.
-    void connect(const switching::Pair& pair)
+    void connect(const lesson::Pair& pair)
     {
-        set(pair.source, switching::cellAddress(pair.target));
-        set(pair.target, switching::cellAddress(pair.source));
+        set(pair.source, lesson::cellAddress(pair.target));
+        set(pair.target, lesson::cellAddress(pair.source));
     }
 
-    void connect(const switching::Channel& channel)
+    void connect(const lesson::Channel& channel)
     {
-        for (const switching::Pair& p : switching::route(channel))
+        for (const lesson::Pair& p : lesson::route(channel))
             connect(p);
     }
 
@@ -36,19 +36,19 @@ public:
     static FakeCaptions completedPlan()
     {
         FakeCaptions f;
-        for (const switching::Pair& p : switching::crossConnectPlan())
+        for (const lesson::Pair& p : lesson::crossConnectPlan())
             f.connect(p);
         return f;
     }
 
 private:
-    std::map<switching::Cell, QString> shown_;
+    std::map<lesson::Cell, QString> shown_;
 };
 
 // The check behind the button named `button`.
-inline const indication::ChannelCheck& checkByButton(const QString& button)
+inline const indication::BoardCheck& checkByButton(const QString& button)
 {
-    for (const indication::ChannelCheck& c : indication::channelChecks())
+    for (const indication::BoardCheck& c : indication::boardChecks())
         if (c.buttonName == button)
             return c;
     qFatal("no such button");

@@ -1,21 +1,21 @@
 #include "fixtures.h"
-#include "indication/channel_check.h"
-#include "mux/card_catalogue.h"
+#include "indication/board_checks.h"
+#include "lesson/card_catalogue.h"
 
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <set>
 
-using indication::ChannelCheck;
-using indication::channelChecks;
-using indication::checkChannel;
+using indication::BoardCheck;
+using indication::boardChecks;
 using indication::Half;
 using indication::kSections;
-using indication::Verdict;
-using switching::Cell;
-using switching::Direction;
-using ui::Station;
+using lesson::Cell;
+using lesson::checkChannel;
+using lesson::Direction;
+using lesson::Station;
+using lesson::Verdict;
 
 Q_DECLARE_METATYPE(Cell)
 Q_DECLARE_METATYPE(QList<Cell>)
@@ -23,10 +23,10 @@ Q_DECLARE_METATYPE(Direction)
 
 namespace {
 
-const ChannelCheck& checkOf(Direction d, const QString& kind, int number)
+const BoardCheck& checkOf(Direction d, const QString& kind, int number)
 {
-    for (const ChannelCheck& c : channelChecks())
-        if (c.channel.direction == d && switching::connectionKindName(c.channel.kind) == kind &&
+    for (const BoardCheck& c : boardChecks())
+        if (c.channel.direction == d && lesson::connectionKindName(c.channel.kind) == kind &&
             c.channel.number == number)
             return c;
     qFatal("no such channel");
@@ -34,8 +34,8 @@ const ChannelCheck& checkOf(Direction d, const QString& kind, int number)
 
 Station stationOf(const QString& letter)
 {
-    for (Station s : ui::kStations)
-        if (ui::stationLetter(s) == letter)
+    for (Station s : lesson::kStations)
+        if (lesson::stationLetter(s) == letter)
             return s;
     qFatal("no such station");
 }
@@ -80,7 +80,7 @@ void ChannelChecksTest::everyCheckHasItsOwnPlaceAndButton()
 {
     std::set<std::tuple<int, Direction, int>> places;
     std::set<QString> buttons;
-    for (const ChannelCheck& c : channelChecks()) {
+    for (const BoardCheck& c : boardChecks()) {
         QVERIFY(c.place.section >= 0 && c.place.section < int(kSections.size()));
         QCOMPARE(kSections[c.place.section].kind, c.channel.kind);
         QVERIFY(c.place.row >= 1 && c.place.row <= kSections[c.place.section].rows);
@@ -151,10 +151,10 @@ void ChannelChecksTest::checksFollowTheChannelTable()
     QFETCH(QString, buttons);
 
     const Half side = half == QLatin1String("left") ? Half::Left : Half::Right;
-    std::map<int, const ChannelCheck*> byRow;
-    for (const ChannelCheck& c : channelChecks())
-        if (switching::connectionKindName(c.channel.kind) == kind &&
-            switching::directionName(c.channel.direction) == pair &&
+    std::map<int, const BoardCheck*> byRow;
+    for (const BoardCheck& c : boardChecks())
+        if (lesson::connectionKindName(c.channel.kind) == kind &&
+            lesson::directionName(c.channel.direction) == pair &&
             kSections[c.place.section].half == side)
             byRow[c.place.row] = &c;
 
@@ -172,13 +172,13 @@ void ChannelChecksTest::checksFollowTheChannelTable()
     for (int k = 0; k < rows; ++k) {
         const auto it = byRow.find(firstRow + k);
         QVERIFY(it != byRow.end());
-        const ChannelCheck& c = *it->second;
+        const BoardCheck& c = *it->second;
         QCOMPARE(c.channel.aggregatePort, aggregatePort);
         QCOMPARE(c.channel.timeslot, firstTimeslot + k);
         QCOMPARE(c.channel.origin, Cell::port(nearStation, nearList[k].first, nearList[k].second));
         QCOMPARE(c.channel.end, Cell::port(farStation, farList[k].first, farList[k].second));
-        QCOMPARE(mux::cardName(mux::slotPlan(nearStation)[nearList[k].first]), nearCard);
-        QCOMPARE(mux::cardName(mux::slotPlan(farStation)[farList[k].first]), farCard);
+        QCOMPARE(lesson::cardName(lesson::slotPlan(nearStation)[nearList[k].first]), nearCard);
+        QCOMPARE(lesson::cardName(lesson::slotPlan(farStation)[farList[k].first]), farCard);
         QCOMPARE(c.buttonName, QStringLiteral("Button") + buttonList[k]);
         QCOMPARE(int(c.cells.size()), pair == QStringLiteral("А-Д") ? 4 : 6);
     }
@@ -221,7 +221,7 @@ void ChannelChecksTest::workedExamplesReadExactlyTheirCaptions()
     QFETCH(QList<Cell>, cells);
     QFETCH(QStringList, captions);
 
-    const ChannelCheck& check = checkOf(direction, kind, 1);
+    const BoardCheck& check = checkOf(direction, kind, 1);
     std::map<Cell, QString> expected;
     FakeCaptions fields;
     for (int i = 0; i < cells.size(); ++i) {
@@ -240,12 +240,12 @@ void ChannelChecksTest::workedExamplesReadExactlyTheirCaptions()
 void ChannelChecksTest::checksReadEachCellOfThePlanOnce()
 {
     std::map<Cell, QString> plan;
-    for (const switching::Pair& p : switching::crossConnectPlan()) {
-        QVERIFY(plan.emplace(p.source, switching::cellAddress(p.target)).second);
-        QVERIFY(plan.emplace(p.target, switching::cellAddress(p.source)).second);
+    for (const lesson::Pair& p : lesson::crossConnectPlan()) {
+        QVERIFY(plan.emplace(p.source, lesson::cellAddress(p.target)).second);
+        QVERIFY(plan.emplace(p.target, lesson::cellAddress(p.source)).second);
     }
     std::map<Cell, QString> read;
-    for (const ChannelCheck& c : channelChecks())
+    for (const BoardCheck& c : boardChecks())
         for (const auto& e : c.cells)
             QVERIFY2(read.emplace(e.cell, e.caption).second, "a cell read by two checks");
     QCOMPARE(read.size(), 468u);
@@ -255,7 +255,7 @@ void ChannelChecksTest::checksReadEachCellOfThePlanOnce()
 void ChannelChecksTest::untouchedFieldsGiveAllRed()
 {
     const FakeCaptions untouched;
-    for (const ChannelCheck& c : channelChecks())
+    for (const BoardCheck& c : boardChecks())
         QCOMPARE(checkChannel(untouched, c), Verdict::Red);
 }
 
@@ -266,8 +266,8 @@ void ChannelChecksTest::anIncompleteConnectionMakesItRed_data()
     QTest::addColumn<QString>("sourceCaption");
     QTest::addColumn<QString>("targetCaption");
 
-    const QString free = switching::kFreeCaption;
-    const QString selected = switching::kSelectedCaption;
+    const QString free = lesson::kFreeCaption;
+    const QString selected = lesson::kSelectedCaption;
     QTest::newRow("А-В without its transit at Б")
         << QStringLiteral("Button613") << 1 << free << free;
     QTest::newRow("Б-Г without its transit at В")
@@ -290,10 +290,10 @@ void ChannelChecksTest::anIncompleteConnectionMakesItRed()
     QFETCH(QString, sourceCaption);
     QFETCH(QString, targetCaption);
 
-    const ChannelCheck& check = checkByButton(button);
+    const BoardCheck& check = checkByButton(button);
     FakeCaptions fields = FakeCaptions::completedPlan();
     QCOMPARE(checkChannel(fields, check), Verdict::Green);
-    const switching::Pair broken = switching::route(check.channel).pairs[connection];
+    const lesson::Pair broken = lesson::route(check.channel).pairs[connection];
     fields.set(broken.source, sourceCaption);
     fields.set(broken.target, targetCaption);
     QCOMPARE(checkChannel(fields, check), Verdict::Red);
@@ -301,9 +301,9 @@ void ChannelChecksTest::anIncompleteConnectionMakesItRed()
 
 void ChannelChecksTest::anyCellFreeOrSelectedMakesItRed()
 {
-    for (const ChannelCheck& c : channelChecks())
+    for (const BoardCheck& c : boardChecks())
         for (const auto& e : c.cells)
-            for (const QString& wrong : {switching::kFreeCaption, switching::kSelectedCaption}) {
+            for (const QString& wrong : {lesson::kFreeCaption, lesson::kSelectedCaption}) {
                 FakeCaptions fields;
                 fields.connect(c.channel);
                 fields.set(e.cell, wrong);
@@ -314,14 +314,14 @@ void ChannelChecksTest::anyCellFreeOrSelectedMakesItRed()
 // One channel complete among incomplete ones is green; its fault alone turns it red.
 void ChannelChecksTest::checksAreIndependent()
 {
-    const auto& checks = channelChecks();
-    for (const ChannelCheck& only : checks) {
+    const auto& checks = boardChecks();
+    for (const BoardCheck& only : checks) {
         FakeCaptions alone;
         alone.connect(only.channel);
         FakeCaptions allBut = FakeCaptions::completedPlan();
         for (const auto& e : only.cells)
-            allBut.set(e.cell, switching::kFreeCaption);
-        for (const ChannelCheck& c : checks) {
+            allBut.set(e.cell, lesson::kFreeCaption);
+        for (const BoardCheck& c : checks) {
             const bool same = &c == &only;
             QCOMPARE(checkChannel(alone, c), same ? Verdict::Green : Verdict::Red);
             QCOMPARE(checkChannel(allBut, c), same ? Verdict::Red : Verdict::Green);

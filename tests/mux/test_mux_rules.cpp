@@ -1,18 +1,18 @@
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/slot_verdict.h"
 #include "mux/front_panel.h"
 #include "mux/scheme_picture.h"
 #include "mux/slot_box.h"
-#include "mux/slot_verdict.h"
 #include "ui/fonts.h"
 
 #include <QtTest>
 
 #include <set>
 
-using mux::Card;
-using ui::Station;
+using lesson::Card;
+using lesson::Station;
 
-Q_DECLARE_METATYPE(ui::Station)
+Q_DECLARE_METATYPE(lesson::Station)
 
 namespace {
 
@@ -21,7 +21,7 @@ const QString kRefusal =
 const QString kRight = QStringLiteral("      Правильно !");
 
 // The slot plans as the lesson's table gives them: one row per slot, stations А … Д.
-const char* const kPlanTable[mux::kSlotCount][5] = {
+const char* const kPlanTable[lesson::kSlotCount][5] = {
     {"4ToP", "4ToP", "4ToP", "4ToP", "4ToP"},    {"8АК", "8АК", "8АК", "8АК", "8АК"},
     {"4АЛ", "4АЛ", "8АК", "4АЛ", "8АК"},         {"4АЛ", "4С64", "4АЛ", "4С64", "4АЛ"},
     {"4АЛ", "4С64", "4С64", "4С64", "4АЛ"},      {"4С64", "LAN", "4С64", "LAN", "4С64"},
@@ -71,8 +71,8 @@ private Q_SLOTS:
                                    QStringLiteral("4ТЧ"),  QStringLiteral("4МБ"),
                                    QStringLiteral("4ToP"), QStringLiteral("пусто")};
         QStringList names;
-        for (Card card : mux::kCatalogue)
-            names << mux::cardName(card);
+        for (Card card : lesson::kCatalogue)
+            names << lesson::cardName(card);
         QCOMPARE(names, expected);
         for (const QString& name : names) {
             const bool latin = name == QLatin1String("LAN") || name == QLatin1String("4ToP");
@@ -82,13 +82,13 @@ private Q_SLOTS:
 
     void derivedPlansMatchTheLessonsTable()
     {
-        for (Station station : ui::kStations) {
-            const mux::SlotPlan& plan = mux::slotPlan(station);
-            for (int slot = 0; slot < mux::kSlotCount; ++slot)
-                QCOMPARE(mux::cardName(plan[slot]),
-                         QString::fromUtf8(kPlanTable[slot][ui::stationIndex(station)]));
+        for (Station station : lesson::kStations) {
+            const lesson::SlotPlan& plan = lesson::slotPlan(station);
+            for (int slot = 0; slot < lesson::kSlotCount; ++slot)
+                QCOMPARE(lesson::cardName(plan[slot]),
+                         QString::fromUtf8(kPlanTable[slot][lesson::stationIndex(station)]));
         }
-        QCOMPARE(mux::slotPlan(Station::B), mux::slotPlan(Station::G));
+        QCOMPARE(lesson::slotPlan(Station::B), lesson::slotPlan(Station::G));
     }
 
     void lanSlotOfEachStation_data()
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         QFETCH(Station, station);
         QFETCH(int, slot);
-        QCOMPARE(mux::lanSlot(station), slot);
+        QCOMPARE(lesson::lanSlot(station), slot);
     }
 
     void verdict_data()
@@ -148,24 +148,24 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, drawFace);
         QFETCH(QString, message);
-        const mux::SlotVerdict v = mux::slotVerdict(station, slot, text);
+        const lesson::SlotVerdict v = lesson::slotVerdict(station, slot, text);
         QCOMPARE(v.drawFace, drawFace);
         QCOMPARE(v.message, message);
     }
 
     void messagesKeepTheirBlanks()
     {
-        QCOMPARE(mux::slotVerdict(Station::A, 1, {}).message.size(), 56);
-        QCOMPARE(mux::slotVerdict(Station::A, 15, QStringLiteral("пусто")).message.size(), 17);
+        QCOMPARE(lesson::slotVerdict(Station::A, 1, {}).message.size(), 56);
+        QCOMPARE(lesson::slotVerdict(Station::A, 15, QStringLiteral("пусто")).message.size(), 17);
     }
 
     void stationsBAndGAcceptTheSameChoices()
     {
-        for (int slot = 0; slot < mux::kSlotCount; ++slot) {
-            for (Card card : mux::kCatalogue) {
-                const QString text = mux::cardName(card);
-                const mux::SlotVerdict b = mux::slotVerdict(Station::B, slot, text);
-                const mux::SlotVerdict g = mux::slotVerdict(Station::G, slot, text);
+        for (int slot = 0; slot < lesson::kSlotCount; ++slot) {
+            for (Card card : lesson::kCatalogue) {
+                const QString text = lesson::cardName(card);
+                const lesson::SlotVerdict b = lesson::slotVerdict(Station::B, slot, text);
+                const lesson::SlotVerdict g = lesson::slotVerdict(Station::G, slot, text);
                 QCOMPARE(b.drawFace, g.drawFace);
                 QCOMPARE(b.message, g.message);
             }
@@ -175,8 +175,8 @@ private Q_SLOTS:
     void everyBoxNumberNamesOneSlot()
     {
         std::set<int> numbers;
-        for (Station station : ui::kStations)
-            for (int slot = 0; slot < mux::kSlotCount; ++slot)
+        for (Station station : lesson::kStations)
+            for (int slot = 0; slot < lesson::kSlotCount; ++slot)
                 numbers.insert(mux::comboBoxNumber(station, slot));
         QCOMPARE(numbers.size(), std::size_t(80));
         QCOMPARE(*numbers.begin(), 1);
@@ -185,13 +185,13 @@ private Q_SLOTS:
 
     void schemePicturesFollowThePlans()
     {
-        const QImage a = mux::schemePicture(mux::slotPlan(Station::A));
+        const QImage a = mux::schemePicture(lesson::slotPlan(Station::A));
         QCOMPARE(a.size(), QSize(1099, 237));
         QCOMPARE(a.pixelColor(20, 20), QColor(Qt::white));
         QCOMPARE(a.pixelColor(0, 100), QColor(Qt::black));
-        QCOMPARE(mux::schemePicture(mux::slotPlan(Station::B)),
-                 mux::schemePicture(mux::slotPlan(Station::G)));
-        QVERIFY(mux::schemePicture(mux::slotPlan(Station::B)) != a);
+        QCOMPARE(mux::schemePicture(lesson::slotPlan(Station::B)),
+                 mux::schemePicture(lesson::slotPlan(Station::G)));
+        QVERIFY(mux::schemePicture(lesson::slotPlan(Station::B)) != a);
     }
 
     void schemeColumnsRunFromSlot15ToSlot0_data()
@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(int, slot);
         QFETCH(int, column);
-        mux::SlotPlan plan = mux::slotPlan(Station::A);
+        lesson::SlotPlan plan = lesson::slotPlan(Station::A);
         const QImage before = mux::schemePicture(plan);
         plan[slot] = plan[slot] == Card::Lan ? Card::AK8 : Card::Lan;
         const QRect changed = differenceBounds(before, mux::schemePicture(plan));

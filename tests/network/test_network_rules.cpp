@@ -1,10 +1,10 @@
-#include "network/registration_plan.h"
-#include "network/wavelength_check.h"
+#include "lesson/registration_rules.h"
+#include "lesson/wavelength_check.h"
 
 #include <QTest>
 
-using network::WavelengthTexts;
-using ui::Station;
+using lesson::Station;
+using lesson::WavelengthTexts;
 
 Q_DECLARE_METATYPE(Station)
 
@@ -42,7 +42,7 @@ QString lines(const QStringList& list)
 // The registration commands of each station, as the lesson's answer sheet writes them.
 QStringList commandsOf(Station s)
 {
-    const QString ip = QStringLiteral("192.168.0.") + QString::number(20 + ui::stationIndex(s));
+    const QString ip = QStringLiteral("192.168.0.") + QString::number(20 + lesson::stationIndex(s));
     const QString ipconfig =
         QStringLiteral("ipconfig -a ") + ip + QStringLiteral(" -m 255.255.255.0 -g 192.168.0.1");
     const QString hosts = QStringLiteral("hosts -g");
@@ -103,7 +103,7 @@ void NetworkRulesTest::judgeWavelengths()
 {
     QFETCH(QStringList, entries);
     QFETCH(bool, right);
-    QCOMPARE(network::judgeWavelengths(texts(entries)), right);
+    QCOMPARE(lesson::judgeWavelengths(texts(entries)), right);
 }
 
 void NetworkRulesTest::judgeType_data()
@@ -125,7 +125,7 @@ void NetworkRulesTest::judgeType()
 {
     QFETCH(QString, text);
     QFETCH(bool, right);
-    QCOMPARE(network::judgeType(text), right);
+    QCOMPARE(lesson::judgeType(text), right);
 }
 
 void NetworkRulesTest::judgeCommands_data()
@@ -135,8 +135,8 @@ void NetworkRulesTest::judgeCommands_data()
     QTest::addColumn<bool>("right");
 
     const QStringList a = commandsOf(Station::A);
-    for (Station s : ui::kStations)
-        QTest::addRow("station_%s_answer", qPrintable(ui::stationLetter(s)))
+    for (Station s : lesson::kStations)
+        QTest::addRow("station_%s_answer", qPrintable(lesson::stationLetter(s)))
             << s << lines(commandsOf(s)) << true;
     QTest::newRow("fifth_line_ignored")
         << Station::A << lines(a + QStringList{QStringLiteral("reboot now")}) << true;
@@ -169,22 +169,22 @@ void NetworkRulesTest::judgeCommands()
     QFETCH(Station, station);
     QFETCH(QString, box);
     QFETCH(bool, right);
-    QCOMPARE(network::judgeCommands(station, box), right);
+    QCOMPARE(lesson::judgeCommands(station, box), right);
 }
 
 void NetworkRulesTest::messagesKeepTheirBlanksAndBreaks()
 {
     const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
-    QCOMPARE(network::kWavelengthsRight,
-             blanks(27) + QStringLiteral("Правильно !\r\r") + blanks(9) +
-                 QStringLiteral("Переходите к следующему пункту!") + blanks(2));
-    QCOMPARE(network::kWavelengthsWrong, blanks(15) + QStringLiteral("Неправильно !\r\r") +
-                                             blanks(9) + QStringLiteral("Попробуйте ещё раз!") +
-                                             blanks(2));
-    QCOMPARE(network::kTypeWrong, blanks(1) + QStringLiteral("Неправильно") + blanks(1));
-    QCOMPARE(network::kCommandsWrong, blanks(13) + QStringLiteral("Неправильно") + blanks(1) +
-                                          QStringLiteral("\r\r") + blanks(9) +
-                                          QStringLiteral("Смотрите теорию") + blanks(2));
+    QCOMPARE(lesson::kWavelengthsRight, blanks(27) + QStringLiteral("Правильно !\r\r") + blanks(9) +
+                                            QStringLiteral("Переходите к следующему пункту!") +
+                                            blanks(2));
+    QCOMPARE(lesson::kWavelengthsWrong, blanks(15) + QStringLiteral("Неправильно !\r\r") +
+                                            blanks(9) + QStringLiteral("Попробуйте ещё раз!") +
+                                            blanks(2));
+    QCOMPARE(lesson::kTypeWrong, blanks(1) + QStringLiteral("Неправильно") + blanks(1));
+    QCOMPARE(lesson::kCommandsWrong, blanks(13) + QStringLiteral("Неправильно") + blanks(1) +
+                                         QStringLiteral("\r\r") + blanks(9) +
+                                         QStringLiteral("Смотрите теорию") + blanks(2));
 }
 
 QTEST_APPLESS_MAIN(NetworkRulesTest)

@@ -1,10 +1,10 @@
-#include "quiz/question_bank.h"
+#include "lesson/question_bank.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
-using quiz::bankQuestion;
-using quiz::kQuestionBank;
+using lesson::bankQuestion;
+using lesson::kQuestionBank;
 
 class TestQuizBank : public QObject {
     Q_OBJECT
@@ -13,7 +13,7 @@ private Q_SLOTS:
     void rightAnswersAreFourteenOnesTwentyOneTwosFiveThrees()
     {
         int perAnswer[4] = {};
-        for (const quiz::ttst& q : kQuestionBank) {
+        for (const lesson::ttst& q : kQuestionBank) {
             QVERIFY2(q.rightAnswer >= 1 && q.rightAnswer <= 3, q.question);
             ++perAnswer[q.rightAnswer];
         }
@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(int, number);
         QFETCH(int, field);
         QFETCH(QString, text);
-        const quiz::ttst& q = bankQuestion(number);
+        const lesson::ttst& q = bankQuestion(number);
         QCOMPARE(QString::fromUtf8(field == 0 ? q.question : q.answer[field - 1]), text);
     }
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         static const QRegularExpression listed(QStringLiteral("LAN|HDB3|AMI|Q3|RS-232|RJ-45"));
         static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
-        for (const quiz::ttst& q : kQuestionBank) {
+        for (const lesson::ttst& q : kQuestionBank) {
             for (const char* text : {q.question, q.answer[0], q.answer[1], q.answer[2], q.extra}) {
                 const QString rest = QString::fromUtf8(text).remove(listed);
                 QVERIFY2(!rest.contains(latin), text);

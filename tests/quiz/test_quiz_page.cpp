@@ -1,6 +1,6 @@
 #include "app/tform1.h"
 #include "app/workbench.h"
-#include "quiz/question_bank.h"
+#include "lesson/question_bank.h"
 #include "ui/message_box.h"
 #include "workbench_test_main.h"
 
@@ -75,9 +75,9 @@ struct QuizWindow {
     }
 
     // The bank question on screen, found by its text.
-    const quiz::ttst* questionOnScreen() const
+    const lesson::ttst* questionOnScreen() const
     {
-        for (const quiz::ttst& q : quiz::kQuestionBank) {
+        for (const lesson::ttst& q : lesson::kQuestionBank) {
             if (QString::fromUtf8(q.question) == memo->toPlainText())
                 return &q;
         }
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(w.counter->text(), QStringLiteral("Вопрос 1 из 20"));
         QVERIFY(w.next->isEnabled());
         QVERIFY(w.noneChecked());
-        const quiz::ttst* q = w.questionOnScreen();
+        const lesson::ttst* q = w.questionOnScreen();
         QVERIFY(q);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(w.answers[k]->text(), QLatin1Char(' ') + QString::fromUtf8(q->answer[k]));
@@ -181,10 +181,10 @@ private Q_SLOTS:
         MessageSpy spy(w.pages);
         w.clickTab(TForm1::QuizPage);
 
-        QSet<const quiz::ttst*> asked;
+        QSet<const lesson::ttst*> asked;
         int lastChecked = 0;
         for (int position = 1; position <= 20; ++position) {
-            const quiz::ttst* q = w.questionOnScreen();
+            const lesson::ttst* q = w.questionOnScreen();
             QVERIFY(q);
             QVERIFY2(!asked.contains(q), "a question came twice");
             asked.insert(q);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(w.pages->currentIndex(), pageAfter);
         QVERIFY(!w.next->isEnabled());
         // The 21st question of the order is shown, never asked; the last check stays.
-        const quiz::ttst* shown = w.questionOnScreen();
+        const lesson::ttst* shown = w.questionOnScreen();
         QVERIFY(shown);
         QVERIFY(!asked.contains(shown));
         QVERIFY(w.answers[lastChecked - 1]->isChecked());

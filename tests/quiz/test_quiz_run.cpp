@@ -1,4 +1,4 @@
-#include "quiz/test_run.h"
+#include "lesson/test_run.h"
 
 #include <QTest>
 
@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-using quiz::kBankSize;
-using quiz::TestRun;
+using lesson::kBankSize;
+using lesson::TestRun;
 
 namespace {
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
         QTest::newRow("zero") << quint64{0};
         QTest::newRow("one") << quint64{1};
         QTest::newRow("all_ones") << ~quint64{0};
-        QTest::newRow("clock") << quint64{quiz::clockSeed()};
+        QTest::newRow("clock") << quint64{lesson::clockSeed()};
     }
 
     void orderIsAPermutationOfTheBank()
@@ -78,7 +78,7 @@ private Q_SLOTS:
     {
         std::set<std::uint64_t> seeds;
         for (int i = 0; i < 10000; ++i)
-            seeds.insert(quiz::clockSeed());
+            seeds.insert(lesson::clockSeed());
         QCOMPARE(seeds.size(), std::size_t{10000});
     }
 
@@ -86,10 +86,10 @@ private Q_SLOTS:
     // depend on each other.
     void drawnPairsAreUniform()
     {
-        quiz::FastRandom random(2026);
+        lesson::FastRandom random(2026);
         std::vector<int> counts(kBankSize * kBankSize);
         for (int i = 0; i < 1'600'000; ++i) {
-            const auto [a, b] = quiz::drawIndexPair(random);
+            const auto [a, b] = lesson::drawIndexPair(random);
             QVERIFY(a >= 0 && a < kBankSize && b >= 0 && b < kBankSize);
             ++counts[a * kBankSize + b];
         }
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         constexpr int kRuns = 2000;
         std::vector<std::vector<int>> counts(kBankSize, std::vector<int>(kBankSize));
-        quiz::FastRandom seeds(11);
+        lesson::FastRandom seeds(11);
         TestRun run([&] { return seeds.next(); });
         for (int i = 0; i < kRuns; ++i) {
             run.restart();
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(run.counterText(), QStringLiteral("Вопрос 1 из 20"));
         int expectedRight = 0;
         for (int position = 1; position <= TestRun::kAsked; ++position) {
-            const int right = quiz::bankQuestion(run.currentQuestion()).rightAnswer;
+            const int right = lesson::bankQuestion(run.currentQuestion()).rightAnswer;
             // None, the right one, a wrong one, the right one, … in turn.
             const int checked = position % 4 == 0 ? 0 : position % 2 == 1 ? right : right % 3 + 1;
             expectedRight += checked == right;
@@ -168,18 +168,18 @@ private Q_SLOTS:
         QFETCH(int, right);
         QFETCH(QString, text);
         QFETCH(bool, sendsToStartPage);
-        const quiz::Grade& grade = quiz::gradeFor(right);
+        const lesson::Grade& grade = lesson::gradeFor(right);
         QCOMPARE(QString::fromUtf8(grade.text), text);
         QCOMPARE(grade.sendsToStartPage, sendsToStartPage);
     }
 
     void gradeMessageForFifteenRight()
     {
-        QCOMPARE(quiz::gradeMessage(15, 5), QStringLiteral("Количество правильных ответов = 15\r"
-                                                           "Количество неправильных ответов = 5\r"
-                                                           "\r"
-                                                           "                    Оценка: Хорошо\r"
-                                                           "Вы ЗАЩИТИЛИ лабораторную работу"));
+        QCOMPARE(lesson::gradeMessage(15, 5), QStringLiteral("Количество правильных ответов = 15\r"
+                                                             "Количество неправильных ответов = 5\r"
+                                                             "\r"
+                                                             "                    Оценка: Хорошо\r"
+                                                             "Вы ЗАЩИТИЛИ лабораторную работу"));
     }
 };
 

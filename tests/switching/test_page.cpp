@@ -1,5 +1,5 @@
 #include "app/workbench.h"
-#include "switching/field_layout.h"
+#include "lesson/field_cells.h"
 #include "switching/switching_page.h"
 #include "workbench_test_main.h"
 
@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-using switching::Cell;
-using ui::Station;
+using lesson::Cell;
+using lesson::Station;
 
 Q_DECLARE_METATYPE(Cell)
 
@@ -65,7 +65,7 @@ struct Bench {
 
     QPushButton* shown(const Cell& c)
     {
-        page->pageControl()->setCurrentIndex(ui::stationIndex(c.station));
+        page->pageControl()->setCurrentIndex(lesson::stationIndex(c.station));
         return page->cellButton(c);
     }
 
@@ -87,20 +87,20 @@ struct Bench {
             act(g);
     }
 
-    QString text(const Cell& c) const { return page->caption(c); }
+    QString text(const Cell& c) const { return page->cellButton(c)->text(); }
 
     // Every cell of the five fields shows "xxx" except those listed.
     bool showsOnly(const Captions& expected) const
     {
         bool ok = true;
-        for (Station s : ui::kStations)
-            for (const Cell& c : switching::fieldCells(s)) {
-                QString want = switching::kFreeCaption;
+        for (Station s : lesson::kStations)
+            for (const Cell& c : lesson::fieldCells(s)) {
+                QString want = lesson::kFreeCaption;
                 for (const auto& [cell, caption] : expected)
                     if (cell == c)
                         want = caption;
                 if (text(c) != want) {
-                    qWarning() << ui::stationLetter(s) << switching::cellAddress(c) << "shows"
+                    qWarning() << lesson::stationLetter(s) << lesson::cellAddress(c) << "shows"
                                << text(c) << "instead of" << want;
                     ok = false;
                 }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QFETCH(QString, accessibleName);
         Bench bench;
         QPushButton* b = bench.shown(cell);
-        QWidget* sheet = bench.page->pageControl()->widget(ui::stationIndex(cell.station));
+        QWidget* sheet = bench.page->pageControl()->widget(lesson::stationIndex(cell.station));
         QCOMPARE(b->mapTo(sheet, QPoint(0, 0)), pos);
         QCOMPARE(b->size(), QSize(32, 27));
         QCOMPARE(b->font().pixelSize(), fontPixels);
@@ -360,10 +360,10 @@ private Q_SLOTS:
     {
         Bench bench;
         Captions expected;
-        for (const switching::Pair& p : switching::crossConnectPlan()) {
+        for (const lesson::Pair& p : lesson::crossConnectPlan()) {
             bench.act({click(p.source), click(p.target), move(p.target)});
-            expected.push_back({p.source, switching::cellAddress(p.target)});
-            expected.push_back({p.target, switching::cellAddress(p.source)});
+            expected.push_back({p.source, lesson::cellAddress(p.target)});
+            expected.push_back({p.target, lesson::cellAddress(p.source)});
         }
         QVERIFY(bench.showsOnly(expected));
 

@@ -1,5 +1,5 @@
-#include "switching/channel_plan.h"
-#include "switching/field_layout.h"
+#include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
 
 #include <QTest>
 
@@ -7,13 +7,13 @@
 #include <map>
 #include <set>
 
-using switching::Cell;
-using switching::Pair;
-using ui::Station;
+using lesson::Cell;
+using lesson::Pair;
+using lesson::Station;
 
 Q_DECLARE_METATYPE(Cell)
 Q_DECLARE_METATYPE(Station)
-Q_DECLARE_METATYPE(switching::ConnectionKind)
+Q_DECLARE_METATYPE(lesson::ConnectionKind)
 
 namespace {
 
@@ -134,13 +134,13 @@ Cell cellOf(Station s, const Cells& cells, std::size_t k)
 std::vector<Pair> pairsOf(Station s)
 {
     std::vector<Pair> pairs;
-    for (const Pair& p : switching::crossConnectPlan())
+    for (const Pair& p : lesson::crossConnectPlan())
         if (p.source.station == s)
             pairs.push_back(p);
     return pairs;
 }
 
-using switching::cellAddress;
+using lesson::cellAddress;
 
 bool isAggregate(const Cell& c)
 {
@@ -168,7 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(Cell, cell);
         QFETCH(QString, address);
-        QCOMPARE(switching::cellAddress(cell), address);
+        QCOMPARE(lesson::cellAddress(cell), address);
     }
 
     // Each station's derived pairs are exactly the lines of its table, the k-th source
@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     void planKeepsItsCellsApart()
     {
-        const std::vector<Pair>& plan = switching::crossConnectPlan();
+        const std::vector<Pair>& plan = lesson::crossConnectPlan();
         QCOMPARE(plan.size(), std::size_t(234));
         std::set<Cell> used;
         for (const Pair& p : plan) {
@@ -241,7 +241,7 @@ private Q_SLOTS:
     // The capacity page's numbers: channels per connection kind in А-В, Б-Г, А-Д.
     void channelsPerKindMatchTheCapacityTable_data()
     {
-        using K = switching::ConnectionKind;
+        using K = lesson::ConnectionKind;
         QTest::addColumn<K>("kind");
         QTest::addColumn<QList<int>>("perDirection");
         QTest::newRow("Прямой абонент ЦБ") << K::DirectDigital << QList<int>{5, 6, 3};
@@ -253,14 +253,14 @@ private Q_SLOTS:
     }
     void channelsPerKindMatchTheCapacityTable()
     {
-        using switching::Direction;
-        QFETCH(switching::ConnectionKind, kind);
+        using lesson::Direction;
+        QFETCH(lesson::ConnectionKind, kind);
         QFETCH(QList<int>, perDirection);
         QList<int> counted;
         for (Direction d : {Direction::AV, Direction::BG, Direction::AD})
             counted << static_cast<int>(std::count_if(
-                switching::channels().begin(), switching::channels().end(),
-                [&](const switching::Channel& c) { return c.direction == d && c.kind == kind; }));
+                lesson::channels().begin(), lesson::channels().end(),
+                [&](const lesson::Channel& c) { return c.direction == d && c.kind == kind; }));
         QCOMPARE(counted, perDirection);
     }
 
@@ -296,11 +296,11 @@ private Q_SLOTS:
         QFETCH(int, lanSlot);
         QFETCH(int, cells);
         QStringList shown;
-        for (const switching::CardPanel& p : switching::cardPanels(station))
-            shown << QString::number(p.slot) + QLatin1Char(' ') + mux::cardName(p.card);
+        for (const lesson::CardPanel& p : lesson::cardPanels(station))
+            shown << QString::number(p.slot) + QLatin1Char(' ') + lesson::cardName(p.card);
         QCOMPARE(shown.join(QStringLiteral(", ")), panels);
-        QCOMPARE(mux::lanSlot(station), lanSlot);
-        QCOMPARE(static_cast<int>(switching::fieldCells(station).size()), cells);
+        QCOMPARE(lesson::lanSlot(station), lanSlot);
+        QCOMPARE(static_cast<int>(lesson::fieldCells(station).size()), cells);
     }
 };
 

@@ -1,17 +1,17 @@
-#include "switching/protocol.h"
+#include "lesson/protocol.h"
 
 #include <QTest>
 
-using switching::Cell;
-using switching::PairCaptions;
-using ui::Station;
+using lesson::Cell;
+using lesson::PairCaptions;
+using lesson::Station;
 
 namespace {
 
 enum class Gesture { ClickSource, ClickTarget, PointerOverTarget };
 
 // А's tributary pair slot 1 port 0 → row 0,0 timeslot 1: a = "1-0", b = "00-1".
-const switching::Pair kPair{Cell::port(Station::A, 1, 0), Cell::aggregate(Station::A, 0, 1)};
+const lesson::Pair kPair{Cell::port(Station::A, 1, 0), Cell::aggregate(Station::A, 0, 1)};
 
 const PairCaptions kFree{QStringLiteral("xxx"), QStringLiteral("xxx")};
 const PairCaptions kSelected{QStringLiteral("->"), QStringLiteral("xxx")};
@@ -21,9 +21,9 @@ const PairCaptions kConnected{QStringLiteral("00-1"), QStringLiteral("1-0")};
 PairCaptions apply(Gesture g, const PairCaptions& c)
 {
     switch (g) {
-    case Gesture::ClickSource: return switching::select(c, kPair);
-    case Gesture::ClickTarget: return switching::attach(c, kPair);
-    case Gesture::PointerOverTarget: return switching::complete(c, kPair);
+    case Gesture::ClickSource: return lesson::select(c, kPair);
+    case Gesture::ClickTarget: return lesson::attach(c, kPair);
+    case Gesture::PointerOverTarget: return lesson::complete(c, kPair);
     }
     return c;
 }

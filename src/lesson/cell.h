@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QString>
 
 #include <compare>
 #include <cstdint>
 
-namespace switching {
+namespace lesson {
 
 // One cross-connect cell of a station's field.
 struct Cell {
@@ -16,16 +16,16 @@ struct Cell {
         Port,      // a port of a tributary card or of the LAN card
     };
 
-    ui::Station station;
+    Station station;
     Kind kind;
     int row;   // aggregate port 0 … 3, or the card's slot
     int index; // timeslot 0 … 31, or the port on the card
 
-    static constexpr Cell aggregate(ui::Station s, int port, int timeslot)
+    static constexpr Cell aggregate(Station s, int port, int timeslot)
     {
         return {s, Kind::Aggregate, port, timeslot};
     }
-    static constexpr Cell port(ui::Station s, int slot, int port)
+    static constexpr Cell port(Station s, int slot, int port)
     {
         return {s, Kind::Port, slot, port};
     }
@@ -50,4 +50,4 @@ public:
     virtual QString caption(const Cell& cell) const = 0;
 };
 
-} // namespace switching
+} // namespace lesson

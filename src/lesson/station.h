@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace ui {
+namespace lesson {
 
 // The five stations of the ring, in the order of every page set.
 enum class Station { A, B, V, G, D };
@@ -20,7 +20,10 @@ constexpr int stationIndex(Station s)
 // "А" … "Д", Cyrillic capitals.
 QString stationLetter(Station s);
 
+// 'A', 'B', 'V', 'G', 'D': the station in Latin letters, for object names and reports.
+char stationLatinLetter(Station s);
+
 // "Сетевой узел А", "Сетевая станция Б" …: the caption of a station's tab.
 QString stationTabCaption(Station s);
 
-} // namespace ui
+} // namespace lesson

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QString>
 
 #include <array>
 
-namespace mux {
+namespace lesson {
 
 // The entries of every slot box, in catalogue order.
 enum class Card { AK8, AL4, S64x4, Lan, TCh4, MB4, ToP4, Empty };
@@ -17,14 +17,20 @@ inline constexpr std::array<Card, 8> kCatalogue{Card::AK8,  Card::AL4, Card::S64
 // The entry's text: Cyrillic letters, except "LAN" and "4ToP", which are Latin.
 QString cardName(Card card);
 
+// The ports of a tributary card: eight on an "8АК", four on the others.
+constexpr int cardPorts(Card card)
+{
+    return card == Card::AK8 ? 8 : 4;
+}
+
 inline constexpr int kSlotCount = 16;
 
 using SlotPlan = std::array<Card, kSlotCount>;
 
 // The expected entry of every slot of a station, slot 0 first.
-const SlotPlan& slotPlan(ui::Station station);
+const SlotPlan& slotPlan(Station station);
 
 // The slot that holds the station's LAN card.
-int lanSlot(ui::Station station);
+int lanSlot(Station station);
 
-} // namespace mux
+} // namespace lesson

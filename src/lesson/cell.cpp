@@ -1,6 +1,6 @@
-#include "switching/cell.h"
+#include "lesson/cell.h"
 
-namespace switching {
+namespace lesson {
 
 QString cellAddress(const Cell& cell)
 {
@@ -10,4 +10,4 @@ QString cellAddress(const Cell& cell)
     return QString::number(cell.row) + QLatin1Char('-') + QString::number(cell.index);
 }
 
-} // namespace switching
+} // namespace lesson

@@ -1,27 +1,27 @@
-#include "switching/field_layout.h"
+#include "lesson/field_cells.h"
 
-namespace switching {
+namespace lesson {
 
-std::vector<CardPanel> cardPanels(ui::Station station)
+std::vector<CardPanel> cardPanels(Station station)
 {
-    const mux::SlotPlan& plan = mux::slotPlan(station);
+    const SlotPlan& plan = slotPlan(station);
     std::vector<CardPanel> panels;
-    for (int slot = mux::kSlotCount - 1; slot >= 0; --slot) {
-        const mux::Card card = plan[slot];
-        if (card == mux::Card::Lan || card == mux::Card::ToP4 || card == mux::Card::Empty)
+    for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+        const Card card = plan[slot];
+        if (card == Card::Lan || card == Card::ToP4 || card == Card::Empty)
             continue;
-        panels.push_back({slot, card, card == mux::Card::AK8 ? 8 : 4});
+        panels.push_back({slot, card, cardPorts(card)});
     }
     return panels;
 }
 
-std::vector<Cell> fieldCells(ui::Station station)
+std::vector<Cell> fieldCells(Station station)
 {
     std::vector<Cell> cells;
     for (int port = 0; port < kAggregatePorts; ++port)
         for (int t = 0; t < kTimeslots; ++t)
             cells.push_back(Cell::aggregate(station, port, t));
-    const int lan = mux::lanSlot(station);
+    const int lan = lanSlot(station);
     for (int i = 0; i < kLanPorts; ++i)
         cells.push_back(Cell::port(station, lan, i));
     for (const CardPanel& panel : cardPanels(station))
@@ -30,4 +30,4 @@ std::vector<Cell> fieldCells(ui::Station station)
     return cells;
 }
 
-} // namespace switching
+} // namespace lesson

@@ -1,9 +1,9 @@
-#include "quiz/question_order.h"
+#include "lesson/question_order.h"
 
 #include <atomic>
 #include <chrono>
 
-namespace quiz {
+namespace lesson {
 namespace {
 
 // A bijection on 64-bit words that spreads every input bit over the whole output.
@@ -25,4 +25,4 @@ std::uint64_t clockSeed()
     return mixBits(ticks + mixBits(++calls));
 }
 
-} // namespace quiz
+} // namespace lesson

@@ -1,9 +1,9 @@
-#include "quiz/test_run.h"
+#include "lesson/test_run.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace quiz {
+namespace lesson {
 namespace {
 
 struct GradeBand {
@@ -61,4 +61,4 @@ QString gradeMessage(int rightCount, int wrongCount)
            QString::fromUtf8(gradeFor(rightCount).text);
 }
 
-} // namespace quiz
+} // namespace lesson

@@ -1,10 +1,10 @@
-#include "mux/slot_verdict.h"
+#include "lesson/slot_verdict.h"
 
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
 
-namespace mux {
+namespace lesson {
 
-SlotVerdict slotVerdict(ui::Station station, int slot, const QString& text)
+SlotVerdict slotVerdict(Station station, int slot, const QString& text)
 {
     const Card expected = slotPlan(station)[slot];
     if (text != cardName(expected))
@@ -14,4 +14,4 @@ SlotVerdict slotVerdict(ui::Station station, int slot, const QString& text)
     return {true, {}};
 }
 
-} // namespace mux
+} // namespace lesson

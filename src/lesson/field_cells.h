@@ -1,11 +1,11 @@
 #pragma once
 
-#include "mux/card_catalogue.h"
-#include "switching/cell.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/cell.h"
 
 #include <vector>
 
-namespace switching {
+namespace lesson {
 
 inline constexpr int kAggregatePorts = 4;
 inline constexpr int kTimeslots = 32;
@@ -14,15 +14,15 @@ inline constexpr int kLanPorts = 16;
 // One tributary card of a station's field, with as many cells as the card has ports.
 struct CardPanel {
     int slot;
-    mux::Card card;
+    Card card;
     int ports;
 };
 
 // The tributary cards of the station's slot plan, left to right (descending slot).
-std::vector<CardPanel> cardPanels(ui::Station station);
+std::vector<CardPanel> cardPanels(Station station);
 
 // Every cell of the station's field: the four aggregate rows, the LAN row, then the card
 // panels left to right, each top to bottom.
-std::vector<Cell> fieldCells(ui::Station station);
+std::vector<Cell> fieldCells(Station station);
 
-} // namespace switching
+} // namespace lesson

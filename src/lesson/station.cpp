@@ -1,6 +1,6 @@
-#include "ui/station.h"
+#include "lesson/station.h"
 
-namespace ui {
+namespace lesson {
 
 QString stationLetter(Station s)
 {
@@ -10,6 +10,11 @@ QString stationLetter(Station s)
     return letters[stationIndex(s)];
 }
 
+char stationLatinLetter(Station s)
+{
+    return "ABVGD"[stationIndex(s)];
+}
+
 QString stationTabCaption(Station s)
 {
     return (s == Station::A ? QStringLiteral("Сетевой узел ")
@@ -17,4 +22,4 @@ QString stationTabCaption(Station s)
            stationLetter(s);
 }
 
-} // namespace ui
+} // namespace lesson

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace quiz {
+namespace lesson {
 
 // One question of the bank: three answers, exactly one of them right.
 struct ttst {
@@ -25,4 +25,4 @@ inline const ttst& bankQuestion(int number)
     return kQuestionBank[number - 1];
 }
 
-} // namespace quiz
+} // namespace lesson

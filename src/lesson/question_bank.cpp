@@ -1,6 +1,6 @@
-#include "quiz/question_bank.h"
+#include "lesson/question_bank.h"
 
-namespace quiz {
+namespace lesson {
 
 // clang-format off
 const std::array<ttst, kBankSize> kQuestionBank = {{
@@ -87,4 +87,4 @@ const std::array<ttst, kBankSize> kQuestionBank = {{
 }};
 // clang-format on
 
-} // namespace quiz
+} // namespace lesson

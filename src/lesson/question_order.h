@@ -1,11 +1,11 @@
 #pragma once
 
-#include "quiz/question_bank.h"
+#include "lesson/question_bank.h"
 
 #include <array>
 #include <cstdint>
 
-namespace quiz {
+namespace lesson {
 
 // Question numbers by position: order[i] is the question asked at position i + 1.
 using QuestionOrder = std::array<int, kBankSize>;
@@ -73,4 +73,4 @@ inline void shuffleOrder(QuestionOrder& order, std::uint64_t seed)
 // same clock tick still get different seeds.
 std::uint64_t clockSeed();
 
-} // namespace quiz
+} // namespace lesson

@@ -1,18 +1,16 @@
-#include "network/registration_plan.h"
+#include "lesson/registration_rules.h"
 
-namespace network {
-
-using ui::Station;
+namespace lesson {
 
 QString ipAddress(Station s)
 {
-    return QStringLiteral("192.168.0.") + QString::number(20 + ui::stationIndex(s));
+    return QStringLiteral("192.168.0.") + QString::number(20 + stationIndex(s));
 }
 
 QString connectionCaption(Station s, const AggregateConnection& connection)
 {
-    return QStringLiteral("Соединение ") + ui::stationLetter(s) + QLatin1Char('-') +
-           ui::stationLetter(connection.partner) + QLatin1Char(' ') +
+    return QStringLiteral("Соединение ") + stationLetter(s) + QLatin1Char('-') +
+           stationLetter(connection.partner) + QLatin1Char(' ') +
            QLatin1StringView(connection.ports) + QStringLiteral(" 4ТоР");
 }
 
@@ -22,10 +20,10 @@ std::array<QString, 4> expectedCommands(Station s)
         return QStringLiteral("elsetup ") + QLatin1StringView(c.ports) + QStringLiteral(" -i ") +
                ipAddress(c.partner) + QLatin1Char(' ') + QLatin1StringView(c.partnerPorts);
     };
-    const Multiplexer& m = multiplexer(s);
+    const Registration& r = registration(s);
     return {QStringLiteral("ipconfig -a ") + ipAddress(s) +
                 QStringLiteral(" -m 255.255.255.0 -g 192.168.0.1"),
-            QStringLiteral("hosts -g"), setup(m.setup[0]), setup(m.setup[1])};
+            QStringLiteral("hosts -g"), setup(r.setup[0]), setup(r.setup[1])};
 }
 
 bool judgeType(const QString& text)
@@ -53,4 +51,4 @@ bool judgeCommands(Station s, const QString& boxText)
     return true;
 }
 
-} // namespace network
+} // namespace lesson

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace network {
+namespace lesson {
 
 // One link of the ring with the wavelengths (µm, decimal comma) of the first accepted answer.
 struct Link {
@@ -35,4 +35,4 @@ inline const QString kWavelengthsRight = QStringLiteral(
 inline const QString kWavelengthsWrong =
     QStringLiteral("               Неправильно !\r\r         Попробуйте ещё раз!  ");
 
-} // namespace network
+} // namespace lesson

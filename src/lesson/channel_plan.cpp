@@ -1,16 +1,17 @@
-#include "switching/channel_plan.h"
+#include "lesson/channel_plan.h"
 
-namespace switching {
+#include <algorithm>
+
+namespace lesson {
 namespace {
 
-using ui::Station;
 using K = ConnectionKind;
 
 // A run of consecutive ports of one card, or of consecutive timeslots (slot unused).
 struct Run {
     int slot = 0;
     int first = 0;
-    int last = -1;  // last < first: no run
+    int last = -1; // last < first: no run
     constexpr int size() const { return last - first + 1; }
 };
 
@@ -101,7 +102,7 @@ std::vector<Channel> expandChannels()
     return result;
 }
 
-}  // namespace
+} // namespace
 
 QString directionName(Direction direction)
 {
@@ -130,6 +131,14 @@ const std::vector<Channel>& channels()
 {
     static const std::vector<Channel> all = expandChannels();
     return all;
+}
+
+int channelCount(Direction direction, ConnectionKind kind)
+{
+    const auto& all = channels();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [=](const Channel& c) {
+        return c.direction == direction && c.kind == kind;
+    }));
 }
 
 Route route(const Channel& c)
@@ -169,4 +178,4 @@ const std::vector<Pair>& crossConnectPlan()
     return plan;
 }
 
-}  // namespace switching
+} // namespace lesson

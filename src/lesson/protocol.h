@@ -1,10 +1,10 @@
 #pragma once
 
-#include "switching/channel_plan.h"
+#include "lesson/channel_plan.h"
 
 #include <QString>
 
-namespace switching {
+namespace lesson {
 
 // What a cell of a field does: a source is selected and later shows its target's address,
 // a target takes its source's address; any other cell ignores the trainee.
@@ -35,4 +35,4 @@ PairCaptions attach(PairCaptions captions, const Pair& pair);
 // source takes the target's address.
 PairCaptions complete(PairCaptions captions, const Pair& pair);
 
-} // namespace switching
+} // namespace lesson

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QString>
 
-namespace mux {
+namespace lesson {
 
 // What the page does about an entry chosen in the slot box of (station, slot).
 struct SlotVerdict {
@@ -18,6 +18,6 @@ inline const QString kSlotRefusal =
 inline const QString kEmptySlotRight = QStringLiteral("      Правильно !");
 
 // Judges `text` against the station's slot plan: exactly, case-sensitively, untrimmed.
-SlotVerdict slotVerdict(ui::Station station, int slot, const QString& text);
+SlotVerdict slotVerdict(Station station, int slot, const QString& text);
 
-} // namespace mux
+} // namespace lesson

@@ -1,8 +1,8 @@
-#include "switching/protocol.h"
+#include "lesson/protocol.h"
 
 #include <map>
 
-namespace switching {
+namespace lesson {
 
 CellRole roleOf(const Cell& cell)
 {
@@ -38,4 +38,4 @@ PairCaptions complete(PairCaptions captions, const Pair& pair)
     return captions;
 }
 
-} // namespace switching
+} // namespace lesson

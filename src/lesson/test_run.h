@@ -1,13 +1,13 @@
 #pragma once
 
-#include "quiz/question_order.h"
+#include "lesson/question_order.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
-namespace quiz {
+namespace lesson {
 
 // One run of the knowledge test, without widgets: the question order, the position of the
 // question on screen and the counts of right and wrong answers.
@@ -59,4 +59,4 @@ const Grade& gradeFor(int rightCount);
 // The text of the grade's message box.
 QString gradeMessage(int rightCount, int wrongCount);
 
-} // namespace quiz
+} // namespace lesson

@@ -1,6 +1,6 @@
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
 
-namespace mux {
+namespace lesson {
 namespace {
 
 // How many cards of each tributary type a station holds, in catalogue order.
@@ -57,12 +57,12 @@ QString cardName(Card card)
     return {};
 }
 
-const SlotPlan& slotPlan(ui::Station station)
+const SlotPlan& slotPlan(Station station)
 {
-    return kPlans[ui::stationIndex(station)];
+    return kPlans[stationIndex(station)];
 }
 
-int lanSlot(ui::Station station)
+int lanSlot(Station station)
 {
     const SlotPlan& plan = slotPlan(station);
     for (int s = 0; s < kSlotCount; ++s)
@@ -71,4 +71,4 @@ int lanSlot(ui::Station station)
     return -1;
 }
 
-} // namespace mux
+} // namespace lesson

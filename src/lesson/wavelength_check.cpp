@@ -1,6 +1,6 @@
-#include "network/wavelength_check.h"
+#include "lesson/wavelength_check.h"
 
-namespace network {
+namespace lesson {
 namespace {
 
 bool matches(const WavelengthTexts& texts, bool swapped)
@@ -23,4 +23,4 @@ bool judgeWavelengths(const WavelengthTexts& texts)
     return matches(texts, false) || matches(texts, true);
 }
 
-} // namespace network
+} // namespace lesson

@@ -1,20 +1,29 @@
 #pragma once
 
-#include "switching/cell.h"
+#include "lesson/cell.h"
 
 #include <array>
 #include <vector>
 
-namespace switching {
+namespace lesson {
 
 // The three directions the channels run in across the ring.
 enum class Direction { AV, BG, AD };
+
+inline constexpr std::array<Direction, 3> kDirections{Direction::AV, Direction::BG, Direction::AD};
 
 // "А-В", "Б-Г", "А-Д".
 QString directionName(Direction direction);
 
 // The six connection kinds, in the order the capacity table and the indicator board list them.
-enum class ConnectionKind { DirectDigital, RemoteExchange, DigitalChannel, Lan, TransitVoice, DirectLocal };
+enum class ConnectionKind {
+    DirectDigital,
+    RemoteExchange,
+    DigitalChannel,
+    Lan,
+    TransitVoice,
+    DirectLocal
+};
 
 inline constexpr std::array<ConnectionKind, 6> kConnectionKinds{
     ConnectionKind::DirectDigital, ConnectionKind::RemoteExchange, ConnectionKind::DigitalChannel,
@@ -27,15 +36,18 @@ QString connectionKindName(ConnectionKind kind);
 struct Channel {
     Direction direction;
     ConnectionKind kind;
-    int number;         // 1 … among the channels of its direction and kind
-    Cell origin;        // the card or LAN port at the near end
-    int aggregatePort;  // the near end's aggregate port on the first link
-    int timeslot;       // the channel's timeslot on the first link
-    Cell end;           // the card or LAN port at the far end
+    int number;        // 1 … among the channels of its direction and kind
+    Cell origin;       // the card or LAN port at the near end
+    int aggregatePort; // the near end's aggregate port on the first link
+    int timeslot;      // the channel's timeslot on the first link
+    Cell end;          // the card or LAN port at the far end
 };
 
 // The 88 channels of the lesson, grouped by direction and kind.
 const std::vector<Channel>& channels();
+
+// How many channels of `kind` run in `direction`.
+int channelCount(Direction direction, ConnectionKind kind);
 
 // One connection of the plan: the trainee selects the source and attaches the target.
 struct Pair {
@@ -59,4 +71,4 @@ Route route(const Channel& channel);
 // The 234 pairs of the five fields: the routes of all channels.
 const std::vector<Pair>& crossConnectPlan();
 
-}  // namespace switching
+} // namespace lesson
