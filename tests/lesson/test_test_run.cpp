@@ -184,4 +184,4 @@ private Q_SLOTS:
 };
 
 QTEST_APPLESS_MAIN(TestQuizRun)
-#include "test_quiz_run.moc"
+#include "test_test_run.moc"

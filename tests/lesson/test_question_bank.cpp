@@ -84,4 +84,4 @@ private Q_SLOTS:
 };
 
 QTEST_APPLESS_MAIN(TestQuizBank)
-#include "test_quiz_bank.moc"
+#include "test_question_bank.moc"
