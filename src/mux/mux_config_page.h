@@ -20,6 +20,8 @@ namespace mux {
 // panel and a slot box under each of its sixteen slots. A right card appears on the panel
 // at once; the boxes' texts are the whole state of the exercise.
 class MuxConfigPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit MuxConfigPage(QWidget* parent = nullptr);
 

@@ -20,6 +20,8 @@ QImage schemePicture(const lesson::SlotPlan& plan, int scale = 1);
 // screen's device pixels. The picture is drawn on first show and kept in the pixmap cache,
 // shared by stations with the same plan, so building the page draws nothing.
 class SchemeView : public QWidget {
+    Q_OBJECT
+
 public:
     SchemeView(QWidget* parent, const QRect& geometry, const lesson::SlotPlan& plan);
 

@@ -29,6 +29,8 @@ constexpr int kRowHeight = 12;
 
 // Rows of the dropped list, as low as the box's small font allows.
 class RowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -110,3 +112,5 @@ void SlotBox::wheelEvent(QWheelEvent* event)
 }
 
 } // namespace mux
+
+#include "slot_box.moc"

@@ -15,6 +15,8 @@ int comboBoxNumber(lesson::Station station, int slot);
 // chosen from its list. Typed text, even when it matches an entry and Return is pressed
 // or the focus leaves, is not a choice. Its font is its parent's.
 class SlotBox : public QComboBox {
+    Q_OBJECT
+
 public:
     using Choice = std::function<void(const QString& entry)>;
 

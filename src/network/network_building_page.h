@@ -15,6 +15,8 @@ namespace network {
 
 // The ring of the five stations and the wavelengths of its five links.
 class NetworkBuildingPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit NetworkBuildingPage(QWidget* parent = nullptr);
 

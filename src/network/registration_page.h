@@ -20,6 +20,8 @@ namespace network {
 // Per multiplexer: choose the connection type, then type the commands that register it;
 // registered multiplexers are drawn into the map of the ring.
 class RegistrationPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit RegistrationPage(QWidget* parent = nullptr);
 

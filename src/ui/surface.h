@@ -14,6 +14,8 @@ namespace ui {
 // they are drawn at once and dropped the next time the surface is hidden, so that the
 // surface shows its bare picture whenever its page or tab is shown again.
 class Surface : public QWidget {
+    Q_OBJECT
+
 public:
     using Paint = std::function<void(QPainter&)>;
 

@@ -1,5 +1,13 @@
 #include "app/html_view.h"
+#include "app/start_page.h"
 #include "app/workbench.h"
+#include "indication/indication_page.h"
+#include "mux/mux_config_page.h"
+#include "network/capacity_page.h"
+#include "network/network_building_page.h"
+#include "network/registration_page.h"
+#include "quiz/quiz_page.h"
+#include "switching/switching_page.h"
 #include "ui/colours.h"
 #include "ui/message_box.h"
 #include "workbench_test_main.h"
@@ -222,6 +230,29 @@ private Q_SLOTS:
                                 "нагрузки в сети PDH, режим offline\""));
         QVERIFY(!workbench.form2.isVisible());
         QVERIFY(!workbench.form3.isVisible());
+    }
+
+    // Each page class is its own meta-object: findChild and qobject_cast find the page itself
+    // in its own tab, whatever the order the children were created in.
+    void everyPageIsFoundByItsClass()
+    {
+        app::Workbench workbench;
+        TForm1& form = workbench.form1;
+        QCOMPARE(qobject_cast<TForm1*>(static_cast<QWidget*>(&form)), &form);
+        const QTabWidget* pages = form.pageControl();
+        const auto inPage = [pages](QWidget* found, int page) {
+            return found && pages->widget(page)->isAncestorOf(found);
+        };
+        QVERIFY(inPage(form.findChild<app::StartPage*>(), TForm1::StartPage));
+        QVERIFY(inPage(form.findChild<app::HtmlView*>(), TForm1::TheoryPage));
+        QVERIFY(
+            inPage(form.findChild<network::NetworkBuildingPage*>(), TForm1::NetworkBuildingPage));
+        QVERIFY(inPage(form.findChild<network::RegistrationPage*>(), TForm1::RegistrationPage));
+        QVERIFY(inPage(form.findChild<network::CapacityPage*>(), TForm1::CapacityPage));
+        QVERIFY(inPage(form.findChild<mux::MuxConfigPage*>(), TForm1::MuxConfigPage));
+        QVERIFY(inPage(form.findChild<switching::SwitchingPage*>(), TForm1::SwitchingPage));
+        QVERIFY(inPage(form.findChild<indication::IndicationPage*>(), TForm1::IndicationPage));
+        QVERIFY(inPage(form.findChild<quiz::QuizPage*>(), TForm1::QuizPage));
     }
 
     void shownPageFirstEndsAsTheSameWindow()
