@@ -89,10 +89,10 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* p
     : QWidget(parent), captions_(captions)
 {
     // Created first, so that every label and button lies over it.
-    paintBox10_ = new ui::Surface(this, QRect(QPoint(0, 0), kBoardSize), drawBoard);
-    paintBox10_->setObjectName(QStringLiteral("PaintBox10"));
-    paintBox10_->setAccessibleName(QStringLiteral("Табло индикаторов каналов"));
-    paintBox10_->setAccessibleDescription(
+    board_ = new ui::Surface(this, QRect(QPoint(0, 0), kBoardSize), drawBoard);
+    board_->setObjectName(QStringLiteral("PaintBox10"));
+    board_->setAccessibleName(QStringLiteral("Табло индикаторов каналов"));
+    board_->setAccessibleDescription(
         QStringLiteral("Индикатор канала загорается зелёным, если канал соединён верно, и "
                        "красным, если нет"));
 
@@ -117,7 +117,7 @@ void IndicationPage::CheckButtonClick(int check)
     const QColor fill = lesson::checkChannel(captions_, c) == lesson::Verdict::Green
                             ? ui::colour::Lime
                             : ui::colour::Red;
-    paintBox10_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
+    board_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
 }
 
 } // namespace indication

@@ -24,7 +24,7 @@ private:
     void CheckButtonClick(int check);
 
     const lesson::CaptionSource& captions_;
-    ui::Surface* paintBox10_;
+    ui::Surface* board_;
 };
 
 } // namespace indication

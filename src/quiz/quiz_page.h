@@ -38,11 +38,11 @@ private:
 
     std::function<void()> showStartPage_;
     lesson::TestRun run_;
-    QPlainTextEdit* memo6_;
+    QPlainTextEdit* questionBox_;
     QButtonGroup* answers_;
     std::array<QRadioButton*, 3> answerButtons_;
-    QPushButton* button784_;
-    QLabel* label40_;
+    QPushButton* nextQuestionButton_;
+    QLabel* counterLabel_;
 };
 
 } // namespace quiz

@@ -122,17 +122,17 @@ void centreLabel(QLabel* label, int top)
 SwitchingPage::SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent)
     : QWidget(parent), fields_(fields)
 {
-    pageControl3_ = new QTabWidget(this);
-    pageControl3_->setObjectName(QStringLiteral("PageControl3"));
+    stationTabs_ = new QTabWidget(this);
+    stationTabs_->setObjectName(QStringLiteral("PageControl3"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageControl3_);
+    layout->addWidget(stationTabs_);
 
     for (Station s : lesson::kStations) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(11 + lesson::stationIndex(s)));
         buildField(fields_.field(s), sheet);
-        pageControl3_->addTab(sheet, lesson::stationTabCaption(s));
+        stationTabs_->addTab(sheet, lesson::stationTabCaption(s));
     }
 }
 

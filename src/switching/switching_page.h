@@ -23,7 +23,7 @@ public:
     // The button of `cell`, or null when the station's field has no such cell.
     QPushButton* cellButton(const lesson::Cell& cell) const;
 
-    QTabWidget* pageControl() const { return pageControl3_; }
+    QTabWidget* pageControl() const { return stationTabs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +45,7 @@ private:
     };
 
     lesson::CrossConnectFields& fields_;
-    QTabWidget* pageControl3_;
+    QTabWidget* stationTabs_;
     std::array<FieldButtons, lesson::kStations.size()> buttons_{};
     QHash<const QObject*, lesson::Cell> targets_;
 };
