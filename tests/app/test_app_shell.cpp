@@ -9,7 +9,7 @@
 #include "quiz/quiz_page.h"
 #include "switching/switching_page.h"
 #include "ui/colours.h"
-#include "ui/message_box.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QAbstractButton>
@@ -112,8 +112,7 @@ void answerOneQuestion(TForm1& form1)
 
 void clickTab(TForm1& form1, int index)
 {
-    QTabBar* bar = form1.pageControl()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    fixture::clickTab(form1.pageControl(), index);
 }
 
 // Shows the whole window, opens the test by a click on tab `from` and answers one question,
@@ -422,9 +421,7 @@ private Q_SLOTS:
     void missingHtmlFolderIsNotReportedAndTriedAgain()
     {
         QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/html")).removeRecursively();
-        QStringList messages;
-        const ui::MessagePresenter old =
-            ui::setMessagePresenter([&](const QString& text) { messages << text; });
+        const fixture::MessageCapture messages;
         app::Workbench workbench;
         showStartedWorkbench(workbench);
         workbench.form1.selectPage(TForm1::StartPage);
@@ -437,8 +434,7 @@ private Q_SLOTS:
         HtmlFolder html;
         workbench.form1.activateWindow();
         QTRY_COMPARE(view->documentTitle(), QStringLiteral("1.htm"));
-        QVERIFY(messages.isEmpty());
-        ui::setMessagePresenter(old);
+        QVERIFY(messages.texts.isEmpty());
     }
 
     void sideWindowsAreSingleModelessAndKeepTheirTexts_data()

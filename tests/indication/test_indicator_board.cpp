@@ -4,6 +4,7 @@
 #include "indication/indication_page.h"
 #include "indication/indicator_board.h"
 #include "ui/colours.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -330,7 +331,7 @@ void IndicatorBoardTest::verdictShowsAtOnceAndIsGoneOnTheNextShowing()
     QVERIFY(colours() == grey);
 }
 
-// The page in its place in the main window, reading the real switching page.
+// The page in its place in the main window, reading the window's cross-connect fields.
 void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
 {
     app::Workbench workbench;
@@ -339,8 +340,7 @@ void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
     form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QTabWidget* pages = form1.pageControl();
-    QTabBar* tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::IndicationPage).center());
+    fixture::clickTab(pages, TForm1::IndicationPage);
     QWidget* page = pages->widget(TForm1::IndicationPage);
     QCOMPARE(pages->currentWidget(), page);
 
@@ -349,8 +349,8 @@ void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
     QTest::mouseClick(page->findChild<QPushButton*>(check.buttonName), Qt::LeftButton);
     QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Red);
 
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::SwitchingPage).center());
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::IndicationPage).center());
+    fixture::clickTab(pages, TForm1::SwitchingPage);
+    fixture::clickTab(pages, TForm1::IndicationPage);
     QCOMPARE(pages->currentWidget(), page);
     QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Gray);
 }

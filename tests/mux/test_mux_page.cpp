@@ -4,8 +4,8 @@
 #include "lesson/station.h"
 #include "mux/front_panel.h"
 #include "ui/colours.h"
-#include "ui/message_box.h"
 #include "ui/surface.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QAbstractItemView>
@@ -25,21 +25,6 @@ namespace {
 // The texts themselves are held against the lesson's wording in the rules test.
 const QString kRefusal = lesson::kSlotRefusal;
 const QString kRight = lesson::kEmptySlotRight;
-
-// Collects the texts of the message boxes shown while it lives.
-class MessageLog {
-public:
-    MessageLog()
-        : previous_(ui::setMessagePresenter([this](const QString& text) { texts << text; }))
-    {
-    }
-    ~MessageLog() { ui::setMessagePresenter(std::move(previous_)); }
-
-    QStringList texts;
-
-private:
-    ui::MessagePresenter previous_;
-};
 
 // The workbench shown large enough for the whole page, on the MUX page.
 struct MuxBench {
@@ -69,14 +54,10 @@ struct MuxBench {
             QStringLiteral("PaintBox%1").arg(5 + lesson::stationIndex(station)));
     }
 
-    // A tab click of the trainee's.
-    static void clickTab(QTabWidget* tabs, int index)
+    void showStation(Station station)
     {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        fixture::clickTab(stationTabs(), lesson::stationIndex(station));
     }
-
-    void showStation(Station station) { clickTab(stationTabs(), lesson::stationIndex(station)); }
 
     QColor pixel(Station station, QPoint at)
     {
@@ -273,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(int, pick);
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         bench.showStation(station);
         const int left = mux::slotColumnLeft(slot);
         for (int round = 0; round < 2; ++round) {
@@ -307,7 +288,7 @@ private Q_SLOTS:
     void wrongChoiceIsRefusedAndErasesNothing()
     {
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         QComboBox* box = bench.box(1);
         choose(box, QStringLiteral("4ToP"));
         choose(box, QStringLiteral("8АК"));
@@ -336,7 +317,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QString, message);
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         bench.showStation(station);
         choose(bench.box(number), entry);
         QCOMPARE(messages.texts, QStringList{message});
@@ -360,9 +341,9 @@ private Q_SLOTS:
         choose(bench.box(15), QStringLiteral("4МБ"));
         QTabWidget* away = leaveThePage ? bench.form1().pageControl() : bench.stationTabs();
         const int back = away->currentIndex();
-        MuxBench::clickTab(away, back == 0 ? 1 : 0);
+        fixture::clickTab(away, back == 0 ? 1 : 0);
         QVERIFY(!bench.panel(Station::A)->isVisible());
-        MuxBench::clickTab(away, back);
+        fixture::clickTab(away, back);
         QVERIFY(bench.panel(Station::A)->isVisible());
         const QImage panel = bench.panel(Station::A)->grab().toImage();
         QCOMPARE(panel.pixelColor(ledCentre(mux::slotColumnLeft(0))), ui::colour::Silver);
@@ -399,7 +380,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(bool, pressReturn);
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         QComboBox* box = bench.box(number);
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
         type(box, typed);
@@ -421,7 +402,7 @@ private Q_SLOTS:
     void listClosedWithoutChoiceJudgesNothing()
     {
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         QComboBox* box = bench.box(9);
         box->showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));

@@ -3,8 +3,8 @@
 #include "lesson/registration_rules.h"
 #include "lesson/wavelength_check.h"
 #include "network/registration_layout.h"
-#include "ui/message_box.h"
 #include "ui/surface.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -25,13 +25,12 @@ namespace {
 
 // The main window shown at full size, with every message the pages show collected.
 struct Lesson {
-    Lesson() : previous(ui::setMessagePresenter([this](const QString& text) { messages << text; }))
+    Lesson()
     {
         form.resize(1300, 800);
         form.show();
         form.activateWindow();
     }
-    ~Lesson() { ui::setMessagePresenter(previous); }
 
     template <class T = QWidget> T* find(const QString& name) const
     {
@@ -41,8 +40,7 @@ struct Lesson {
         return w;
     }
 
-    QStringList messages;
-    ui::MessagePresenter previous;
+    fixture::MessageCapture captured;
     TForm1 form;
 };
 
@@ -93,7 +91,7 @@ void chooseRightType(Lesson& l, Station s)
     box->setFocus();
     while (box->currentText() != lesson::kExpectedType)
         QTest::keyClick(box, Qt::Key_Down);
-    l.messages.clear();
+    l.captured.texts.clear();
 }
 
 // Types the station's commands line by line and presses its check button.
@@ -170,14 +168,14 @@ void NetworkPagesTest::wavelengthsAreTypedRowByRowAndJudged()
     }
     auto* check = l.find<QPushButton>(QStringLiteral("Button1"));
     QTest::mouseClick(check, Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{lesson::kWavelengthsRight});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kWavelengthsRight});
 
     // Judged again after a correction, the edits keeping their texts.
     auto* last = l.find<QLineEdit>(QStringLiteral("Edit10"));
     last->selectAll();
     typeText(last, QStringLiteral("1,5"));
     QTest::mouseClick(check, Qt::LeftButton);
-    QCOMPARE(l.messages.last(), lesson::kWavelengthsWrong);
+    QCOMPARE(l.captured.texts.last(), lesson::kWavelengthsWrong);
     QCOMPARE(last->text(), QStringLiteral("1,5"));
     QCOMPARE(l.find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("1,5"));
 }
@@ -312,20 +310,20 @@ void NetworkPagesTest::typeBoxJudgesEachChosenEntryOnce()
 
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(box->currentText(), QStringLiteral("точка-точка"));
-    QCOMPARE(l.messages, QStringList{lesson::kTypeWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kTypeWrong});
     QVERIFY(!commandBox(l, Station::B)->isVisible());
     QVERIFY(!checkButton(l, Station::B)->isVisible());
 
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(box->currentText(), lesson::kExpectedType);
-    QCOMPARE(l.messages.size(), 1);
+    QCOMPARE(l.captured.texts.size(), 1);
     QVERIFY(commandBox(l, Station::B)->isVisible());
     QVERIFY(checkButton(l, Station::B)->isVisible());
     QCOMPARE(commandBox(l, Station::B)->document()->blockCount(), 1);
 
     // Choosing the wrong entry again does not close the block.
     QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(l.messages, QStringList(2, lesson::kTypeWrong));
+    QCOMPARE(l.captured.texts, QStringList(2, lesson::kTypeWrong));
     QVERIFY(commandBox(l, Station::B)->isVisible());
     QVERIFY(checkButton(l, Station::B)->isVisible());
     QVERIFY(!commandBox(l, Station::A)->isVisible());
@@ -341,7 +339,7 @@ void NetworkPagesTest::typingTheTypeJudgesEveryLetter()
     typeText(box->lineEdit(), lesson::kExpectedType);
     QCOMPARE(box->currentText(), lesson::kExpectedType);
     // One verdict for each letter that does not yet complete the type, none for the last.
-    QCOMPARE(l.messages, QStringList(lesson::kExpectedType.size() - 1, lesson::kTypeWrong));
+    QCOMPARE(l.captured.texts, QStringList(lesson::kExpectedType.size() - 1, lesson::kTypeWrong));
     QVERIFY(commandBox(l, Station::V)->isVisible());
     QCOMPARE(box->count(), 2);
 }
@@ -356,7 +354,7 @@ void NetworkPagesTest::wrongCommandsReferToTheTheory()
     box->setPlainText(lines[0] + QLatin1Char('\n') + lines[1] + QStringLiteral(" \n") + lines[2] +
                       QLatin1Char('\n') + lines[3]);
     QTest::mouseClick(checkButton(l, Station::A), Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{lesson::kCommandsWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kCommandsWrong});
     QVERIFY(!mapLabel(l, Station::A)->isVisible());
     QVERIFY(!isBlack(mapImage(l), kCircleTops[0]));
 }
@@ -369,7 +367,7 @@ void NetworkPagesTest::registeringAllFiveDrawsTheClosedRing()
         registerStation(l, s);
         QVERIFY(mapLabel(l, s)->isVisible());
     }
-    QCOMPARE(l.messages, QStringList());
+    QCOMPARE(l.captured.texts, QStringList());
     const QImage map = mapImage(l);
     for (const QList<QPoint>& points : {kMeetingPoints, kLinePoints, kCircleTops}) {
         for (QPoint p : points)
@@ -438,20 +436,20 @@ void NetworkPagesTest::hostileTextOnlyGetsTheVerdicts()
     for (int i = 1; i <= 10; ++i)
         l.find<QLineEdit>(name("Edit", i))->insert(text);
     QTest::mouseClick(l.find(QStringLiteral("Button1")), Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{lesson::kWavelengthsWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kWavelengthsWrong});
 
     l.form.selectPage(TForm1::RegistrationPage);
-    l.messages.clear();
+    l.captured.texts.clear();
     typeBox(l, Station::G)->lineEdit()->insert(text);
-    QCOMPARE(l.messages, QStringList{lesson::kTypeWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kTypeWrong});
     QVERIFY(!commandBox(l, Station::G)->isVisible());
 
     chooseRightType(l, Station::G);
-    l.messages.clear();
+    l.captured.texts.clear();
     QPlainTextEdit* box = commandBox(l, Station::G);
     box->insertPlainText(text);
     QTest::mouseClick(checkButton(l, Station::G), Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{lesson::kCommandsWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kCommandsWrong});
     QVERIFY(!mapLabel(l, Station::G)->isVisible());
 
     // After the four right lines, whatever follows is not read.
@@ -460,7 +458,7 @@ void NetworkPagesTest::hostileTextOnlyGetsTheVerdicts()
     box->moveCursor(QTextCursor::End);
     box->insertPlainText(QLatin1Char('\n') + text);
     QTest::mouseClick(checkButton(l, Station::G), Qt::LeftButton);
-    QCOMPARE(l.messages.size(), 1);
+    QCOMPARE(l.captured.texts.size(), 1);
     QVERIFY(mapLabel(l, Station::G)->isVisible());
 }
 

@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 #include "app/workbench.h"
 #include "lesson/question_bank.h"
-#include "ui/message_box.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -31,22 +31,14 @@ QString message(int right, const QString& grade)
 }
 
 // Records the message boxes instead of showing them, with the page shown at that moment.
-class MessageSpy {
-public:
+struct MessageSpy {
     explicit MessageSpy(const QTabWidget* pages)
-        : previous_(ui::setMessagePresenter([this, pages](const QString& text) {
-              texts.append(text);
-              pagesWhenShown.append(pages->currentIndex());
-          }))
+        : capture([this, pages](const QString&) { pagesWhenShown.append(pages->currentIndex()); })
     {
     }
-    ~MessageSpy() { ui::setMessagePresenter(previous_); }
 
-    QStringList texts;
     QList<int> pagesWhenShown;
-
-private:
-    ui::MessagePresenter previous_;
+    fixture::MessageCapture capture;
 };
 
 // The main window with the test page's controls, driven by real clicks.
@@ -68,11 +60,7 @@ struct QuizWindow {
         return memo && next && counter && answers[0] && answers[1] && answers[2];
     }
 
-    void clickTab(int index)
-    {
-        QTabBar* bar = pages->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
+    void clickTab(int index) { fixture::clickTab(pages, index); }
 
     // The bank question on screen, found by its text.
     const lesson::ttst* questionOnScreen() const
@@ -150,7 +138,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             w.pressNext();
 
-        QCOMPARE(spy.texts, QStringList{message(0, kFailing)});
+        QCOMPARE(spy.capture.texts, QStringList{message(0, kFailing)});
         QCOMPARE(spy.pagesWhenShown, QList<int>{TForm1::StartPage});
         QCOMPARE(w.pages->currentIndex(), int(TForm1::StartPage));
         // The switch was the program's: the finished run is still there.
@@ -192,13 +180,13 @@ private Q_SLOTS:
             lastChecked = position <= right ? q->rightAnswer : q->rightAnswer % 3 + 1;
             w.check(lastChecked);
             QVERIFY(w.answers[lastChecked - 1]->isChecked());
-            QVERIFY(spy.texts.isEmpty());
+            QVERIFY(spy.capture.texts.isEmpty());
             w.pressNext();
             QCOMPARE(w.counter->text(),
                      QStringLiteral("Вопрос %1 из 20").arg(std::min(position + 1, 20)));
         }
 
-        QCOMPARE(spy.texts, QStringList{message(right, grade)});
+        QCOMPARE(spy.capture.texts, QStringList{message(right, grade)});
         QCOMPARE(spy.pagesWhenShown, QList<int>{pageAfter});
         QCOMPARE(w.pages->currentIndex(), pageAfter);
         QVERIFY(!w.next->isEnabled());

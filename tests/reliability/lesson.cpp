@@ -48,21 +48,6 @@ private:
 
 } // namespace
 
-MessageRecorder::MessageRecorder()
-    : previous_(ui::setMessagePresenter([this](const QString& text) { texts_.append(text); }))
-{
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    ui::setMessagePresenter(previous_);
-}
-
-QStringList MessageRecorder::take()
-{
-    return std::exchange(texts_, {});
-}
-
 const QSet<QString>& workbenchMessages()
 {
     static const QSet<QString> texts = [] {

@@ -1,6 +1,7 @@
 #include "app/workbench.h"
 #include "lesson/field_cells.h"
 #include "switching/switching_page.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -367,11 +368,9 @@ private Q_SLOTS:
         }
         QVERIFY(bench.showsOnly(expected));
 
-        QTabBar* mainTabs = bench.workbench.form1.pageControl()->tabBar();
-        QTest::mouseClick(mainTabs, Qt::LeftButton, {},
-                          mainTabs->tabRect(TForm1::IndicationPage).center());
-        QTest::mouseClick(mainTabs, Qt::LeftButton, {},
-                          mainTabs->tabRect(TForm1::SwitchingPage).center());
+        QTabWidget* mainTabs = bench.workbench.form1.pageControl();
+        fixture::clickTab(mainTabs, TForm1::IndicationPage);
+        fixture::clickTab(mainTabs, TForm1::SwitchingPage);
         bench.page->pageControl()->setCurrentIndex(2);
         QVERIFY(bench.showsOnly(expected));
     }
