@@ -119,6 +119,34 @@ class PageTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The cells show their field model's captions, whoever changes them, and pass the gestures on.
+    void cellsShowTheirModelAndFeedIt()
+    {
+        lesson::CrossConnectFields fields;
+        switching::SwitchingPage page(fields);
+        page.resize(1300, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        lesson::CrossConnectField& field = fields.field(Station::A);
+        const Cell port = card(Station::A, 1, 0);
+        const Cell timeslot = agg(Station::A, 0, 1);
+
+        field.click(port);
+        QCOMPARE(page.cellButton(port)->text(), QStringLiteral("->"));
+        QTest::mouseClick(page.cellButton(timeslot), Qt::LeftButton);
+        QCOMPARE(field.caption(timeslot), QStringLiteral("1-0"));
+        QPushButton* target = page.cellButton(timeslot);
+        const QPoint corner(5, 5);
+        QTest::mouseMove(target,
+                         target->mapToGlobal(corner) == QCursor::pos() ? QPoint(26, 21) : corner);
+        QCOMPARE(field.caption(port), QStringLiteral("00-1"));
+        QCOMPARE(field.completePairCount(), 1);
+
+        for (Station s : lesson::kStations)
+            for (const Cell& c : lesson::fieldCells(s))
+                QCOMPARE(page.cellButton(c)->text(), fields.caption(c));
+    }
+
     void stationTabsInOrderFirstShown()
     {
         Bench bench;
