@@ -4,8 +4,8 @@
 #include "harness.h"
 
 #include "app/workbench.h"
-#include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -140,15 +140,10 @@ std::optional<QPoint> cellCentre(const lesson::Cell& cell)
         return QPoint(16 + 78 + 35 * cell.index, 56 + 33 * cell.row + 4) + half;
     if (cell.row == lesson::lanSlot(cell.station))
         return QPoint(16 + 78 + 35 * cell.index, 188 + 4) + half;
-    int panel = 0;
-    for (int slot = lesson::kSlotCount - 1; slot > 0; --slot) {
-        const lesson::Card card = lesson::slotPlan(cell.station)[static_cast<std::size_t>(slot)];
-        if (card == lesson::Card::Empty || card == lesson::Card::Lan || card == lesson::Card::ToP4)
-            continue;
-        if (slot == cell.row)
-            return QPoint(48 + 40 * panel + 8, 296 + 60 + 32 * cell.index) + half;
-        ++panel;
-    }
+    const std::vector<lesson::CardPanel> panels = lesson::cardPanels(cell.station);
+    for (std::size_t panel = 0; panel < panels.size(); ++panel)
+        if (panels[panel].slot == cell.row)
+            return QPoint(48 + 40 * static_cast<int>(panel) + 8, 296 + 60 + 32 * cell.index) + half;
     return std::nullopt;
 }
 

@@ -56,10 +56,10 @@ void innerTabs(TForm1& form, const char* name, const std::vector<double>& baseli
         bench::showPagesOf(form, tabs);
         samples = clickEveryTab(tabs);
     }
-    static const char* const kLetters[] = {"A", "B", "V", "G", "D"};
     for (std::size_t i = 0; i < samples.size(); ++i)
         bench::report(QStringLiteral("page change: %1 station %2")
-                          .arg(QString::fromLatin1(name), QString::fromLatin1(kLetters[i])),
+                          .arg(QString::fromLatin1(name),
+                               QChar::fromLatin1(lesson::stationLatinLetter(lesson::kStations[i]))),
                       samples[i], baseline, "ms", kTarget);
 }
 
