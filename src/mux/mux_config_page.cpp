@@ -64,13 +64,13 @@ QStringList catalogueNames()
 } // namespace
 
 MuxConfigPage::MuxConfigPage(QWidget* parent)
-    : QWidget(parent), pageControl_(new QTabWidget(this)),
+    : QWidget(parent), stationTabs_(new QTabWidget(this)),
       catalogue_(new QStringListModel(catalogueNames(), this)), noCompletion_(new QCompleter(this))
 {
-    pageControl_->setObjectName(QStringLiteral("PageControl2"));
+    stationTabs_->setObjectName(QStringLiteral("PageControl2"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageControl_);
+    layout->addWidget(stationTabs_);
     for (lesson::Station station : lesson::kStations)
         addStationTab(station);
 }
@@ -81,7 +81,7 @@ void MuxConfigPage::addStationTab(lesson::Station station)
     const QString letter = lesson::stationLetter(station);
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(kTabSheetNumbers[index]));
-    pageControl_->addTab(sheet, lesson::stationTabCaption(station));
+    stationTabs_->addTab(sheet, lesson::stationTabCaption(station));
     // The slot boxes' small font; every other control on the sheet sets its own.
     sheet->setFont(ui::font(9, ui::Bold));
 

@@ -31,7 +31,7 @@ private:
     // The selection handler of every slot box, ComboBox1 … ComboBox80.
     void ComboBoxClick(lesson::Station station, int slot, const QString& entry);
 
-    QTabWidget* pageControl_;
+    QTabWidget* stationTabs_;
     QStringListModel* catalogue_;
     QCompleter* noCompletion_;
     std::array<ui::Surface*, 5> panels_{};

@@ -102,7 +102,7 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     panel->setObjectName(QStringLiteral("Panel2"));
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
-    panel_ = panel;
+    wavelengthPanel_ = panel;
     const QFont headingFont = ui::font(16, ui::Bold);
     ui::label(panel, QStringLiteral("Направление"), {8, 16}, ui::font(24, ui::Bold),
               ui::colour::Maroon);
@@ -124,12 +124,12 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
                                     direction);
             edit->setAccessibleDescription(
                 QStringLiteral("Длина волны в мкм, через запятую до десятых"));
-            edits_[index] = edit;
+            wavelengthEdits_[index] = edit;
         }
     }
 
-    hint_ = ui::label(this, {}, {696, 472}, ui::font(19, ui::Italic), ui::colour::Maroon);
-    hint_->setObjectName(QStringLiteral("Label16"));
+    inputHint_ = ui::label(this, {}, {696, 472}, ui::font(19, ui::Italic), ui::colour::Maroon);
+    inputHint_->setObjectName(QStringLiteral("Label16"));
 
     auto* check = ui::button(this, QStringLiteral("Проверить результат"), {504, 552, 121, 25});
     check->setObjectName(QStringLiteral("Button1"));
@@ -144,7 +144,7 @@ bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
                 RadioButtonMouseMove(s);
         }
         // The panel's labels and edits take their own pointer movement.
-        if (watched == panel_)
+        if (watched == wavelengthPanel_)
             Panel2MouseMove();
     }
     return QWidget::eventFilter(watched, event);
@@ -159,15 +159,15 @@ void NetworkBuildingPage::RadioButtonMouseMove(Station station)
 
 void NetworkBuildingPage::Panel2MouseMove()
 {
-    hint_->setText(QStringLiteral("Данные заносятся через запятую до десятых"));
-    hint_->adjustSize();
+    inputHint_->setText(QStringLiteral("Данные заносятся через запятую до десятых"));
+    inputHint_->adjustSize();
 }
 
 void NetworkBuildingPage::Button1Click()
 {
     lesson::WavelengthTexts texts;
-    for (std::size_t i = 0; i < edits_.size(); ++i)
-        texts[i] = edits_[i]->text();
+    for (std::size_t i = 0; i < wavelengthEdits_.size(); ++i)
+        texts[i] = wavelengthEdits_[i]->text();
     ui::showMessage(lesson::judgeWavelengths(texts) ? lesson::kWavelengthsRight
                                                     : lesson::kWavelengthsWrong);
 }

@@ -30,9 +30,9 @@ private:
 
     std::array<QRadioButton*, lesson::kStations.size()> radioButtons_{};
     std::array<QLabel*, lesson::kStations.size()> roleLabels_{};
-    std::array<QLineEdit*, std::tuple_size_v<lesson::WavelengthTexts>> edits_{};
-    QWidget* panel_ = nullptr;
-    QLabel* hint_ = nullptr;
+    std::array<QLineEdit*, std::tuple_size_v<lesson::WavelengthTexts>> wavelengthEdits_{};
+    QWidget* wavelengthPanel_ = nullptr;
+    QLabel* inputHint_ = nullptr;
 };
 
 } // namespace network
