@@ -23,8 +23,10 @@ constexpr int cardPorts(Card card)
     return card == Card::AK8 ? 8 : 4;
 }
 
+// The card slots of a multiplexer, numbered 0 … 15 from right to left.
 inline constexpr int kSlotCount = 16;
 
+// One expected entry per slot, slot 0 first.
 using SlotPlan = std::array<Card, kSlotCount>;
 
 // The expected entry of every slot of a station, slot 0 first.

@@ -47,6 +47,7 @@ inline const QString kSelectedCaption = QStringLiteral("->");
 class CaptionSource {
 public:
     virtual ~CaptionSource() = default;
+    // The caption `cell` shows; empty for a cell no field has.
     virtual QString caption(const Cell& cell) const = 0;
 };
 

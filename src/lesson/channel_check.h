@@ -24,6 +24,7 @@ struct ChannelCheck {
 // One check per channel, in the order of channels().
 const std::vector<ChannelCheck>& channelChecks();
 
+// The colour a check lights its channel's indicator in.
 enum class Verdict { Green, Red };
 
 // Green when every cell of the channel shows exactly its expected caption.

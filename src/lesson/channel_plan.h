@@ -10,6 +10,7 @@ namespace lesson {
 // The three directions the channels run in across the ring.
 enum class Direction { AV, BG, AD };
 
+// In the order of the columns of the capacity table and the indicator board.
 inline constexpr std::array<Direction, 3> kDirections{Direction::AV, Direction::BG, Direction::AD};
 
 // "А-В", "Б-Г", "А-Д".
@@ -66,6 +67,7 @@ struct Route {
     const Pair* end() const { return pairs.data() + count; }
 };
 
+// The connections of `channel`.
 Route route(const Channel& channel);
 
 // The 234 pairs of the five fields: the routes of all channels.

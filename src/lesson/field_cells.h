@@ -7,6 +7,7 @@
 
 namespace lesson {
 
+// A field's aggregate rows "0,0" … "0,3", their timeslots, and the cells of its LAN row.
 inline constexpr int kAggregatePorts = 4;
 inline constexpr int kTimeslots = 32;
 inline constexpr int kLanPorts = 16;

@@ -10,6 +10,7 @@ namespace lesson {
 // a target takes its source's address; any other cell ignores the trainee.
 enum class Role { Inert, Source, Target };
 
+// A cell's role, with its pair when it has one.
 struct CellRole {
     Role role = Role::Inert;
     const Pair* pair = nullptr; // the pair of a source or target, from crossConnectPlan()

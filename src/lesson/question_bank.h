@@ -13,6 +13,7 @@ struct ttst {
     const char* extra = "";   // empty in every question; nothing shows it
 };
 
+// How many questions the bank holds.
 inline constexpr int kBankSize = 40;
 
 // The forty questions, numbered 1 to 40 in the order of the array. Texts are UTF-8, shown

@@ -45,6 +45,7 @@ inline constexpr std::array<Registration, kStations.size()> kRegistrations{{
 }};
 // clang-format on
 
+// The registration of station `s`.
 inline const Registration& registration(Station s)
 {
     return kRegistrations[stationIndex(s)];
@@ -59,6 +60,7 @@ QString connectionCaption(Station s, const AggregateConnection& connection);
 // The four lines that register a station: its address, the host table, its two connections.
 std::array<QString, 4> expectedCommands(Station s);
 
+// The connection types a type box offers, and the right one.
 inline const QString kExpectedType = QStringLiteral("точка-многоточка");
 inline const QStringList kTypeEntries{QStringLiteral("точка-точка"), kExpectedType};
 
@@ -69,6 +71,7 @@ bool judgeType(const QString& text);
 // lines are not read) are exactly the station's commands.
 bool judgeCommands(Station s, const QString& boxText);
 
+// The page's answers to a wrong type and to wrong commands.
 inline const QString kTypeWrong = QStringLiteral(" Неправильно ");
 inline const QString kCommandsWrong =
     QStringLiteral("             Неправильно \r\r         Смотрите теорию  ");

@@ -12,6 +12,7 @@ enum class Station { A, B, V, G, D };
 inline constexpr std::array<Station, 5> kStations{Station::A, Station::B, Station::V, Station::G,
                                                   Station::D};
 
+// The station's place in kStations and in every per-station table.
 constexpr int stationIndex(Station s)
 {
     return static_cast<int>(s);
