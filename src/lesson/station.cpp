@@ -15,11 +15,14 @@ char stationLatinLetter(Station s)
     return "ABVGD"[stationIndex(s)];
 }
 
+QString stationRole(Station s)
+{
+    return s == Station::A ? QStringLiteral("Сетевой узел") : QStringLiteral("Сетевая станция");
+}
+
 QString stationTabCaption(Station s)
 {
-    return (s == Station::A ? QStringLiteral("Сетевой узел ")
-                            : QStringLiteral("Сетевая станция ")) +
-           stationLetter(s);
+    return stationRole(s) + QLatin1Char(' ') + stationLetter(s);
 }
 
 } // namespace lesson

@@ -24,6 +24,9 @@ QString stationLetter(Station s);
 // 'A', 'B', 'V', 'G', 'D': the station in Latin letters, for object names and reports.
 char stationLatinLetter(Station s);
 
+// "Сетевой узел" for the network node А, "Сетевая станция" for the others.
+QString stationRole(Station s);
+
 // "Сетевой узел А", "Сетевая станция Б" …: the caption of a station's tab.
 QString stationTabCaption(Station s);
 

@@ -34,11 +34,6 @@ constexpr int kDirectionX = 80;
 constexpr std::array<int, 2> kEditX{184, 296}; // receive, transmit
 constexpr QSize kEditSize{81, 21};
 
-QString role(Station s)
-{
-    return s == Station::A ? QStringLiteral("Сетевой узел") : QStringLiteral("Сетевая станция");
-}
-
 QString name(const char* prefix, int number)
 {
     return QString::fromLatin1(prefix) + QString::number(number);
@@ -80,7 +75,7 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
         auto* radio = new QRadioButton(QStringLiteral("Станция ") + lesson::stationLetter(s), this);
         radio->setObjectName(name("RadioButton", i + 1));
         // What the pointer reveals above the oval, for those who do not point.
-        radio->setAccessibleDescription(role(s));
+        radio->setAccessibleDescription(lesson::stationRole(s));
         radio->setGeometry(QRect(kOvals[i] + kRadioOffset, kRadioSize));
         radio->setFont(ui::font(16, ui::Bold));
         ui::setTextColour(radio, ui::colour::Navy);
@@ -153,7 +148,7 @@ bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
 void NetworkBuildingPage::RadioButtonMouseMove(Station station)
 {
     QLabel* label = roleLabels_[lesson::stationIndex(station)];
-    label->setText(role(station));
+    label->setText(lesson::stationRole(station));
     label->adjustSize();
 }
 
