@@ -4,9 +4,8 @@
 #include "harness.h"
 
 #include "app/workbench.h"
-#include "mux/card_catalogue.h"
-#include "switching/channel_plan.h"
-#include "switching/switching_page.h"
+#include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -120,10 +119,10 @@ BareGestures bareGestures()
             bare.one.push_back(*ms);
     for (int run = 0; run < kPlanRuns; ++run) {
         Times each;
-        for (std::size_t i = 0; i < switching::crossConnectPlan().size(); ++i)
+        for (std::size_t i = 0; i < lesson::crossConnectPlan().size(); ++i)
             if (const auto ms = bareGesture())
                 each.push_back(*ms);
-        if (each.size() == switching::crossConnectPlan().size())
+        if (each.size() == lesson::crossConnectPlan().size())
             bare.plan.push_back(sum(each));
     }
     if (bare.one.empty())
@@ -134,29 +133,24 @@ BareGestures bareGestures()
 // Where a cell stands on its station page, by the layout of the field: the four aggregate
 // rows and the LAN row across the top, below them one card panel per tributary card, the
 // highest slot on the left.
-std::optional<QPoint> cellCentre(const switching::Cell& cell)
+std::optional<QPoint> cellCentre(const lesson::Cell& cell)
 {
     const QPoint half(16, 13); // cells are 32 × 27
-    if (cell.kind == switching::Cell::Kind::Aggregate)
+    if (cell.kind == lesson::Cell::Kind::Aggregate)
         return QPoint(16 + 78 + 35 * cell.index, 56 + 33 * cell.row + 4) + half;
-    if (cell.row == mux::lanSlot(cell.station))
+    if (cell.row == lesson::lanSlot(cell.station))
         return QPoint(16 + 78 + 35 * cell.index, 188 + 4) + half;
-    int panel = 0;
-    for (int slot = mux::kSlotCount - 1; slot > 0; --slot) {
-        const mux::Card card = mux::slotPlan(cell.station)[static_cast<std::size_t>(slot)];
-        if (card == mux::Card::Empty || card == mux::Card::Lan || card == mux::Card::ToP4)
-            continue;
-        if (slot == cell.row)
-            return QPoint(48 + 40 * panel + 8, 296 + 60 + 32 * cell.index) + half;
-        ++panel;
-    }
+    const std::vector<lesson::CardPanel> panels = lesson::cardPanels(cell.station);
+    for (std::size_t panel = 0; panel < panels.size(); ++panel)
+        if (panels[panel].slot == cell.row)
+            return QPoint(48 + 40 * static_cast<int>(panel) + 8, 296 + 60 + 32 * cell.index) + half;
     return std::nullopt;
 }
 
-QAbstractButton* cellButton(QTabWidget* fields, const switching::Cell& cell)
+QAbstractButton* cellButton(QTabWidget* fields, const lesson::Cell& cell)
 {
     const auto centre = cellCentre(cell);
-    QWidget* page = fields->widget(ui::stationIndex(cell.station));
+    QWidget* page = fields->widget(lesson::stationIndex(cell.station));
     return centre && page ? qobject_cast<QAbstractButton*>(page->childAt(*centre)) : nullptr;
 }
 
@@ -165,13 +159,12 @@ QAbstractButton* cellButton(QTabWidget* fields, const switching::Cell& cell)
 std::optional<Times> completePlan(TForm1& form)
 {
     auto* fields = form.findChild<QTabWidget*>(QStringLiteral("PageControl3"));
-    const switching::CaptionSource* captions = form.findChild<switching::SwitchingPage*>();
-    if (!fields || !captions)
+    if (!fields)
         return std::nullopt;
     Times times;
-    for (const ui::Station station : ui::kStations) {
-        bench::showPagesOf(form, fields->widget(ui::stationIndex(station)));
-        for (const switching::Pair& pair : switching::crossConnectPlan()) {
+    for (const lesson::Station station : lesson::kStations) {
+        bench::showPagesOf(form, fields->widget(lesson::stationIndex(station)));
+        for (const lesson::Pair& pair : lesson::crossConnectPlan()) {
             if (pair.source.station != station)
                 continue;
             QAbstractButton* source = cellButton(fields, pair.source);
@@ -179,8 +172,8 @@ std::optional<Times> completePlan(TForm1& form)
             if (!source || !target)
                 return std::nullopt;
             const auto ms = gesture(source, target);
-            if (!ms || captions->caption(pair.source) != switching::cellAddress(pair.target) ||
-                captions->caption(pair.target) != switching::cellAddress(pair.source))
+            if (!ms || source->text() != lesson::cellAddress(pair.target) ||
+                target->text() != lesson::cellAddress(pair.source))
                 return std::nullopt;
             times.push_back(*ms);
         }
@@ -236,10 +229,10 @@ BareChecks bareChecks(QSize boardSize)
             bare.one.push_back(*ms);
     for (int run = 0; run < kPlanRuns; ++run) {
         Times clicks;
-        for (std::size_t i = 0; i < switching::channels().size(); ++i)
+        for (std::size_t i = 0; i < lesson::channels().size(); ++i)
             if (const auto ms = timedClick())
                 clicks.push_back(*ms);
-        if (clicks.size() == switching::channels().size())
+        if (clicks.size() == lesson::channels().size())
             bare.all.push_back(sum(clicks));
     }
     return bare;
@@ -271,7 +264,7 @@ void checks(TForm1& form)
             for (auto* button : page->findChildren<QAbstractButton*>())
                 if (button->text() == QStringLiteral("Проверить"))
                     buttons.push_back(button);
-        if (buttons.size() == switching::channels().size()) {
+        if (buttons.size() == lesson::channels().size()) {
             for (int run = 0; run < kPlanRuns; ++run) {
                 Times clicks;
                 for (QAbstractButton* button : buttons)

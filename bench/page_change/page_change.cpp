@@ -4,7 +4,7 @@
 #include "harness.h"
 
 #include "app/workbench.h"
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -51,15 +51,15 @@ std::vector<double> bareTabClicks(const QTabWidget& like, QSize size)
 void innerTabs(TForm1& form, const char* name, const std::vector<double>& baseline)
 {
     auto* tabs = form.findChild<QTabWidget*>(QString::fromLatin1(name));
-    std::vector<std::vector<double>> samples(ui::kStations.size());
-    if (tabs && tabs->count() == static_cast<int>(ui::kStations.size())) {
+    std::vector<std::vector<double>> samples(lesson::kStations.size());
+    if (tabs && tabs->count() == static_cast<int>(lesson::kStations.size())) {
         bench::showPagesOf(form, tabs);
         samples = clickEveryTab(tabs);
     }
-    static const char* const kLetters[] = {"A", "B", "V", "G", "D"};
     for (std::size_t i = 0; i < samples.size(); ++i)
         bench::report(QStringLiteral("page change: %1 station %2")
-                          .arg(QString::fromLatin1(name), QString::fromLatin1(kLetters[i])),
+                          .arg(QString::fromLatin1(name),
+                               QChar::fromLatin1(lesson::stationLatinLetter(lesson::kStations[i]))),
                       samples[i], baseline, "ms", kTarget);
 }
 

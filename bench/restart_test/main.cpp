@@ -3,9 +3,9 @@
 // restart, which must fit in one frame at 60 Hz. All figures come from one run.
 #include "harness.h"
 
-#include "quiz/question_order.h"
+#include "lesson/question_order.h"
+#include "lesson/test_run.h"
 #include "quiz/quiz_page.h"
-#include "quiz/test_run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,12 +26,12 @@ constexpr const char* kOptimised = "NOT optimised, does not count";
 #endif
 
 // What a first version would write: the standard engine and distribution, one call a draw.
-void mt19937Shuffle(quiz::QuestionOrder& order, std::uint64_t seed)
+void mt19937Shuffle(lesson::QuestionOrder& order, std::uint64_t seed)
 {
     std::mt19937 engine(static_cast<std::uint32_t>(seed));
-    std::uniform_int_distribution<int> position(1, quiz::kBankSize);
+    std::uniform_int_distribution<int> position(1, lesson::kBankSize);
     std::iota(order.begin(), order.end(), 1);
-    for (int swap = 0; swap < quiz::kShuffleSwaps; ++swap) {
+    for (int swap = 0; swap < lesson::kShuffleSwaps; ++swap) {
         const int a = position(engine);
         const int b = position(engine);
         std::swap(order[a - 1], order[b - 1]);
@@ -41,11 +41,11 @@ void mt19937Shuffle(quiz::QuestionOrder& order, std::uint64_t seed)
 // The shuffle's draws without the swaps; the sum keeps the compiler from dropping them.
 std::uint64_t bareDraws(std::uint64_t seed)
 {
-    quiz::FastRandom random(seed);
+    lesson::FastRandom random(seed);
     std::uint64_t sum = 0;
-    for (int swap = 0; swap < quiz::kShuffleSwaps; ++swap) {
-        const auto [a, b] = quiz::drawIndexPair(random);
-        sum += static_cast<std::uint64_t>(a) * quiz::kBankSize + static_cast<std::uint64_t>(b);
+    for (int swap = 0; swap < lesson::kShuffleSwaps; ++swap) {
+        const auto [a, b] = lesson::drawIndexPair(random);
+        sum += static_cast<std::uint64_t>(a) * lesson::kBankSize + static_cast<std::uint64_t>(b);
     }
     return sum;
 }
@@ -66,16 +66,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     quiz::QuizPage page([] {});
-    quiz::TestRun run;
-    quiz::QuestionOrder order{};
+    lesson::TestRun run;
+    lesson::QuestionOrder order{};
     volatile std::uint64_t sink = 0;
 
     std::vector<double> ours, mt19937, bare, restart;
     // Interleaved, so that a slow patch of the machine hits every candidate alike.
     for (int i = 0; i < kRepeats; ++i) {
         ours.push_back(millisecondsOf([&] { run.ShuffleQuestions(); }));
-        mt19937.push_back(millisecondsOf([&] { mt19937Shuffle(order, quiz::clockSeed()); }));
-        bare.push_back(millisecondsOf([&] { sink = sink + bareDraws(quiz::clockSeed()); }));
+        mt19937.push_back(millisecondsOf([&] { mt19937Shuffle(order, lesson::clockSeed()); }));
+        bare.push_back(millisecondsOf([&] { sink = sink + bareDraws(lesson::clockSeed()); }));
         restart.push_back(millisecondsOf([&] { page.RestartTest(); }));
         sink = sink + static_cast<std::uint64_t>(order[0] + run.questionAt(1));
     }

@@ -12,6 +12,8 @@ namespace app {
 // window of the workbench (a side window, a message box), and at its first activation;
 // not when the trainee comes back to the workbench from another program.
 class InAppActivation : public QObject {
+    Q_OBJECT
+
 public:
     InAppActivation(QWidget* window, std::function<void()> onActivate);
 

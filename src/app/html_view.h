@@ -10,6 +10,8 @@ QString lessonHtmlPath(const QString& fileName);
 
 // Shows one of the lesson's HTML pages; navigate() loads it afresh each time.
 class HtmlView : public QTextBrowser {
+    Q_OBJECT
+
 public:
     HtmlView(const QString& fileName, QWidget* parent);
 

@@ -13,6 +13,8 @@ namespace app {
 // as soon as the real frame is reported, unless the window was resized meanwhile.
 // Later resizing is the trainee's.
 class OuterGeometry : public QObject {
+    Q_OBJECT
+
 public:
     OuterGeometry(QWidget* window, const QRect& outer);
 

@@ -10,6 +10,8 @@ namespace app {
 // The lesson's title picture: drawn centred, scaled down to fit with its proportions kept,
 // never enlarged.
 class TitlePicture : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TitlePicture(QWidget* parent);
 
@@ -23,6 +25,8 @@ private:
 
 // Page "Начало": the title picture and the buttons to the two side windows.
 class StartPage : public QWidget {
+    Q_OBJECT
+
 public:
     StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
               QWidget* parent = nullptr);

@@ -52,7 +52,7 @@ const char* const kButtonTabs =
 
 } // namespace
 
-TForm1::TForm1(quiz::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(quizSeeds))
+TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(quizSeeds))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
@@ -121,9 +121,8 @@ void TForm1::finishBuilding()
     place(RegistrationPage, new network::RegistrationPage);
     place(CapacityPage, new network::CapacityPage);
     place(MuxConfigPage, new mux::MuxConfigPage);
-    auto* switching = new switching::SwitchingPage;
-    place(SwitchingPage, switching);
-    place(IndicationPage, new indication::IndicationPage(*switching));
+    place(SwitchingPage, new switching::SwitchingPage(crossConnectFields_));
+    place(IndicationPage, new indication::IndicationPage(crossConnectFields_));
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
     place(QuizPage, quiz_);
 

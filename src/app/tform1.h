@@ -1,6 +1,7 @@
 #pragma once
 
-#include "quiz/test_run.h"
+#include "lesson/cross_connect_field.h"
+#include "lesson/test_run.h"
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class QuizPage;
 
 // The main window: the whole lesson, one page of PageControl1 per stage.
 class TForm1 : public QWidget {
+    Q_OBJECT
+
 public:
     // The pages of PageControl1, in tab order.
     enum Page {
@@ -36,7 +39,7 @@ public:
     // window's first frame, so that it shows sooner, or at once if a page change comes first.
     // An activation before then reloads the theory page as soon as it exists.
     // `quizSeeds` gives the seed of each knowledge test's shuffle; tests fix it.
-    explicit TForm1(quiz::TestRun::SeedSource quizSeeds = quiz::clockSeed);
+    explicit TForm1(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed);
 
     // Gives the other pages their controls now, for code that reads them before the window's
     // first frame.
@@ -65,10 +68,12 @@ private:
 
     void place(int index, QWidget* content);
 
+    // The cross-connect captions: the switching page shows them, the indication page checks them.
+    lesson::CrossConnectFields crossConnectFields_;
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
     quiz::QuizPage* quiz_ = nullptr;
-    quiz::TestRun::SeedSource quizSeeds_;
+    lesson::TestRun::SeedSource quizSeeds_;
     bool pagesBuilt_ = false;
     bool shownBefore_ = false;
     bool navigateWhenBuilt_ = false;

@@ -12,6 +12,8 @@ class Panel;
 // The registration questionnaire "Анкета". What the trainee enters is kept in the edits
 // only; nothing in the workbench reads it.
 class TForm2 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm2(std::function<void()> showMainWindow);
 

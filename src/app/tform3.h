@@ -8,6 +8,8 @@ class HtmlView;
 
 // The goal-of-work window "Цель работы".
 class TForm3 : public QWidget {
+    Q_OBJECT
+
 public:
     TForm3();
 

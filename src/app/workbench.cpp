@@ -31,7 +31,7 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-Workbench::Workbench(quiz::TestRun::SeedSource quizSeeds)
+Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds)
     : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
 {
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });

@@ -18,7 +18,7 @@ void bringToFront(QWidget* window);
 // then the questionnaire and the goal-of-work window, both hidden until the start page
 // opens them. Closing the main window ends the process; the side windows close with it.
 struct Workbench {
-    explicit Workbench(quiz::TestRun::SeedSource quizSeeds = quiz::clockSeed);
+    explicit Workbench(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed);
 
     TForm1 form1;
     TForm2 form2;

@@ -5,7 +5,7 @@
 namespace indication {
 namespace {
 
-using switching::Direction;
+using lesson::Direction;
 
 constexpr int kIndicatorSize = 20;
 constexpr int kIndicatorInset = 9;

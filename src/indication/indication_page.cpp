@@ -1,6 +1,6 @@
 #include "indication/indication_page.h"
 
-#include "indication/channel_check.h"
+#include "indication/board_checks.h"
 #include "indication/indicator_board.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -14,30 +14,9 @@
 namespace indication {
 namespace {
 
-using switching::Direction;
+using lesson::Direction;
 
-struct BoardLabel {
-    const char* text;
-    QPoint left;
-    QPoint right; // (0, 0): none on the right half
-    const QColor* colour;
-    int height;
-};
-
-// clang-format off
-constexpr std::array<BoardLabel, 10> kLabels{{
-    {"Вид соединения",    {24, 8},   {656, 8},   &ui::colour::Navy,   19},
-    {"А-В",               {264, 8},  {904, 8},   &ui::colour::Navy,   19},
-    {"Б-Г",               {408, 8},  {1040, 8},  &ui::colour::Navy,   19},
-    {"А-Д",               {544, 8},  {1176, 8},  &ui::colour::Navy,   19},
-    {"Прямой абонент ЦБ", {16, 128}, {},         &ui::colour::Maroon, 16},
-    {"Вынос абонентской", {40, 360}, {},         &ui::colour::Maroon, 13},
-    {"ОЦК",               {80, 624}, {720, 72},  &ui::colour::Maroon, 16},
-    {"ЛВС",               {},        {720, 126}, &ui::colour::Maroon, 16},
-    {"Транзит КТЧ",       {},        {696, 272}, &ui::colour::Maroon, 16},
-    {"Прямой абонент МБ", {},        {656, 576}, &ui::colour::Maroon, 16},
-}};
-// clang-format on
+constexpr int kHeaderHeight = 19;
 
 // The focus runs through the buttons column by column, some columns upwards.
 struct TabRun {
@@ -59,16 +38,31 @@ constexpr std::array<TabRun, 6> kTabOrder{{
 
 const QString kCheckCaption = QStringLiteral("Проверить");
 
-QString accessibleNameOf(const switching::Channel& c)
+// The column headers of both halves, then the name of each section's kind.
+void addLabels(QWidget* page)
 {
-    return kCheckCaption + QStringLiteral(": ") + switching::directionName(c.direction) +
-           QStringLiteral(", ") + switching::connectionKindName(c.kind) +
-           QStringLiteral(", канал ") + QString::number(c.number);
+    const QFont header = ui::font(kHeaderHeight, ui::Bold);
+    for (const HalfColumns& h : kHalves)
+        ui::label(page, QStringLiteral("Вид соединения"), h.kindHeader, header, ui::colour::Navy);
+    for (std::size_t d = 0; d < lesson::kDirections.size(); ++d)
+        for (const HalfColumns& h : kHalves)
+            ui::label(page, lesson::directionName(lesson::kDirections[d]), h.pairHeader[d], header,
+                      ui::colour::Navy);
+    for (const Section& s : kSections)
+        ui::label(page, lesson::connectionKindName(s.kind), s.label,
+                  ui::font(s.labelHeight, ui::Bold), ui::colour::Maroon);
+}
+
+QString accessibleNameOf(const lesson::Channel& c)
+{
+    return kCheckCaption + QStringLiteral(": ") + lesson::directionName(c.direction) +
+           QStringLiteral(", ") + lesson::connectionKindName(c.kind) + QStringLiteral(", канал ") +
+           QString::number(c.number);
 }
 
 std::vector<int> checksInTabOrder()
 {
-    const auto& checks = channelChecks();
+    const auto& checks = boardChecks();
     std::vector<int> order;
     for (const TabRun& run : kTabOrder) {
         std::vector<int> column;
@@ -91,24 +85,20 @@ std::vector<int> checksInTabOrder()
 
 } // namespace
 
-IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget* parent)
+IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* parent)
     : QWidget(parent), captions_(captions)
 {
     // Created first, so that every label and button lies over it.
-    paintBox10_ = new ui::Surface(this, QRect(QPoint(0, 0), kBoardSize), drawBoard);
-    paintBox10_->setObjectName(QStringLiteral("PaintBox10"));
-    paintBox10_->setAccessibleName(QStringLiteral("Табло индикаторов каналов"));
-    paintBox10_->setAccessibleDescription(
+    board_ = new ui::Surface(this, QRect(QPoint(0, 0), kBoardSize), drawBoard);
+    board_->setObjectName(QStringLiteral("PaintBox10"));
+    board_->setAccessibleName(QStringLiteral("Табло индикаторов каналов"));
+    board_->setAccessibleDescription(
         QStringLiteral("Индикатор канала загорается зелёным, если канал соединён верно, и "
                        "красным, если нет"));
 
-    for (const BoardLabel& l : kLabels)
-        for (QPoint pos : {l.left, l.right})
-            if (!pos.isNull())
-                ui::label(this, QString::fromUtf8(l.text), pos, ui::font(l.height, ui::Bold),
-                          *l.colour);
+    addLabels(this);
 
-    const auto& checks = channelChecks();
+    const auto& checks = boardChecks();
     QWidget* previous = nullptr;
     for (int i : checksInTabOrder()) {
         QPushButton* b = ui::button(this, kCheckCaption, buttonGeometry(checks[i].place));
@@ -123,16 +113,17 @@ IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget
 
 void IndicationPage::hideEvent(QHideEvent* event)
 {
-    paintBox10_->clearMarks();
+    board_->clearMarks();
     QWidget::hideEvent(event);
 }
 
 void IndicationPage::CheckButtonClick(int check)
 {
-    const ChannelCheck& c = channelChecks()[check];
-    const QColor fill =
-        checkChannel(captions_, c) == Verdict::Green ? ui::colour::Lime : ui::colour::Red;
-    paintBox10_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
+    const BoardCheck& c = boardChecks()[check];
+    const QColor fill = lesson::checkChannel(captions_, c) == lesson::Verdict::Green
+                            ? ui::colour::Lime
+                            : ui::colour::Red;
+    board_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
 }
 
 } // namespace indication

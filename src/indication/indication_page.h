@@ -1,6 +1,6 @@
 #pragma once
 
-#include "switching/cell.h"
+#include "lesson/cell.h"
 
 #include <QWidget>
 
@@ -10,23 +10,25 @@ class Surface;
 
 namespace indication {
 
-// The indicator board with its 88 channel checks; reads the cross-connect captions only.
+// The indicator board with one check per channel; reads the cross-connect captions only.
 // A verdict is a mark on the board: it shows at once and is gone the next time the page is
 // shown, when every indicator is grey again.
 class IndicationPage : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit IndicationPage(const switching::CaptionSource& captions, QWidget* parent = nullptr);
+    explicit IndicationPage(const lesson::CaptionSource& captions, QWidget* parent = nullptr);
 
 protected:
     // Leaving the page or minimising the window: the board is drawn anew when it comes back.
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The click on the "Проверить" button of check `check` (into channelChecks()).
+    // The click on the "Проверить" button of check `check` (into boardChecks()).
     void CheckButtonClick(int check);
 
-    const switching::CaptionSource& captions_;
-    ui::Surface* paintBox10_;
+    const lesson::CaptionSource& captions_;
+    ui::Surface* board_;
 };
 
 } // namespace indication

@@ -1,6 +1,6 @@
 #include "indication/indicator_board.h"
 
-#include "indication/channel_check.h"
+#include "indication/board_checks.h"
 #include "ui/colours.h"
 #include "ui/led.h"
 
@@ -12,7 +12,7 @@
 namespace indication {
 namespace {
 
-using switching::Direction;
+using lesson::Direction;
 
 constexpr std::array<Direction, 3> kColumns{Direction::AV, Direction::BG, Direction::AD};
 
@@ -23,9 +23,9 @@ QPen boardPen(int width)
 
 bool hasChannel(const BoardPlace& place)
 {
-    const auto& checks = channelChecks();
+    const auto& checks = boardChecks();
     return std::any_of(checks.begin(), checks.end(),
-                       [&place](const ChannelCheck& c) { return c.place == place; });
+                       [&place](const BoardCheck& c) { return c.place == place; });
 }
 
 void drawGrid(QPainter& p)
@@ -74,16 +74,16 @@ void crossOutEmptyCells(QPainter& p)
 // Column by column (left half first), each from top to bottom.
 void drawIdleIndicators(QPainter& p)
 {
-    std::vector<const ChannelCheck*> order;
-    for (const ChannelCheck& c : channelChecks())
+    std::vector<const BoardCheck*> order;
+    for (const BoardCheck& c : boardChecks())
         order.push_back(&c);
-    const auto key = [](const ChannelCheck* c) {
+    const auto key = [](const BoardCheck* c) {
         return std::tuple(kSections[c->place.section].half, c->place.column, c->place.section,
                           c->place.row);
     };
     std::sort(order.begin(), order.end(),
-              [&key](const ChannelCheck* a, const ChannelCheck* b) { return key(a) < key(b); });
-    for (const ChannelCheck* c : order)
+              [&key](const BoardCheck* a, const BoardCheck* b) { return key(a) < key(b); });
+    for (const BoardCheck* c : order)
         ui::drawLed(p, indicatorBox(c->place), ui::colour::Gray);
 }
 

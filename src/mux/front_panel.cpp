@@ -1,6 +1,6 @@
 #include "mux/front_panel.h"
 
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
 #include "ui/colours.h"
 #include "ui/led.h"
 
@@ -48,7 +48,7 @@ constexpr int kPowerSupplyRight = 1140;
 
 } // namespace
 
-void paintPanel(QPainter& painter, ui::Station station)
+void paintPanel(QPainter& painter, lesson::Station station)
 {
     setUpPen(painter);
     painter.setBrush(ui::colour::Silver);
@@ -77,7 +77,7 @@ void paintPanel(QPainter& painter, ui::Station station)
 
     // Station Д's CPU card was fitted like any other card: handle first, screw heads on top.
     painter.setBrush(ui::colour::DkShadow3D);
-    if (station == ui::Station::D) {
+    if (station == lesson::Station::D) {
         paintHandle(painter, kCpuColumnLeft);
         paintScrewHeads(painter, kCpuColumnLeft);
     } else {
@@ -85,12 +85,13 @@ void paintPanel(QPainter& painter, ui::Station station)
         paintHandle(painter, kCpuColumnLeft);
     }
 
-    for (int k = 0; k <= kSlotCount + 1; ++k) {
-        const int x = slotColumnLeft(kSlotCount - 1) + 55 * k;
+    for (int k = 0; k <= lesson::kSlotCount + 1; ++k) {
+        const int x = slotColumnLeft(lesson::kSlotCount - 1) + 55 * k;
         painter.drawLine(x, 0, x, kGridBottom);
     }
     painter.drawLine(kPowerSupplyRight, 0, kPowerSupplyRight, kGridBottom);
-    painter.drawLine(slotColumnLeft(kSlotCount - 1), kStripTop, kPowerSupplyRight, kStripTop);
+    painter.drawLine(slotColumnLeft(lesson::kSlotCount - 1), kStripTop, kPowerSupplyRight,
+                     kStripTop);
 }
 
 void paintCardFace(QPainter& painter, int slot)

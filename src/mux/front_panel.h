@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QRect>
 #include <QSize>
@@ -33,7 +33,7 @@ constexpr QRect cardLedBox(int left)
 }
 
 // The empty panel: body, ear holes, power switch, the LEDs and the CPU card, grid lines.
-void paintPanel(QPainter& painter, ui::Station station);
+void paintPanel(QPainter& painter, lesson::Station station);
 
 // The face of a card inserted in `slot`: lit LED, handle and its two screw heads.
 void paintCardFace(QPainter& painter, int slot);

@@ -1,10 +1,10 @@
 #include "mux/mux_config_page.h"
 
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/slot_verdict.h"
 #include "mux/front_panel.h"
 #include "mux/scheme_picture.h"
 #include "mux/slot_box.h"
-#include "mux/slot_verdict.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -28,8 +28,8 @@ constexpr int kSlotBoxTop = 610;
 constexpr QSize kSlotBoxSize{53, 20};
 
 // Left edges of the slot boxes, slot 15 first.
-constexpr std::array<int, kSlotCount> kSlotBoxLefts{81,  136, 191, 246, 301, 356, 412, 466,
-                                                    522, 576, 631, 686, 741, 796, 851, 906};
+constexpr std::array<int, lesson::kSlotCount> kSlotBoxLefts{81,  136, 191, 246, 301, 356, 412, 466,
+                                                            522, 576, 631, 686, 741, 796, 851, 906};
 
 struct Caption {
     const char* text;
@@ -56,25 +56,25 @@ constexpr std::array<int, 5> kPaintBoxNumbers{5, 6, 7, 8, 9};
 QStringList catalogueNames()
 {
     QStringList names;
-    for (Card card : kCatalogue)
-        names << cardName(card);
+    for (lesson::Card card : lesson::kCatalogue)
+        names << lesson::cardName(card);
     return names;
 }
 
 } // namespace
 
 MuxConfigPage::MuxConfigPage(QWidget* parent)
-    : QWidget(parent), pageControl_(new QTabWidget(this)),
+    : QWidget(parent), stationTabs_(new QTabWidget(this)),
       catalogue_(new QStringListModel(catalogueNames(), this)), noCompletion_(new QCompleter(this))
 {
-    pageControl_->setObjectName(QStringLiteral("PageControl2"));
+    stationTabs_->setObjectName(QStringLiteral("PageControl2"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageControl_);
-    for (ui::Station station : ui::kStations)
+    layout->addWidget(stationTabs_);
+    for (lesson::Station station : lesson::kStations)
         addStationTab(station);
     // Another station's tab: the panel left behind is drawn anew when its tab comes back.
-    connect(pageControl_, &QTabWidget::currentChanged, this, &MuxConfigPage::clearCardFaces);
+    connect(stationTabs_, &QTabWidget::currentChanged, this, &MuxConfigPage::clearCardFaces);
 }
 
 void MuxConfigPage::hideEvent(QHideEvent* event)
@@ -89,20 +89,20 @@ void MuxConfigPage::clearCardFaces()
         panel->clearMarks();
 }
 
-void MuxConfigPage::addStationTab(ui::Station station)
+void MuxConfigPage::addStationTab(lesson::Station station)
 {
-    const int index = ui::stationIndex(station);
-    const QString letter = ui::stationLetter(station);
+    const int index = lesson::stationIndex(station);
+    const QString letter = lesson::stationLetter(station);
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(kTabSheetNumbers[index]));
-    pageControl_->addTab(sheet, ui::stationTabCaption(station));
+    stationTabs_->addTab(sheet, lesson::stationTabCaption(station));
     // The slot boxes' small font; every other control on the sheet sets its own.
     sheet->setFont(ui::font(9, ui::Bold));
 
     const QFont heading = ui::font(32, ui::Bold);
     ui::label(sheet, QStringLiteral("Внешний вид мультиплексора станции ") + letter, kTitlePos,
               heading, ui::colour::Maroon);
-    auto* scheme = new SchemeView(sheet, kSchemeRect, slotPlan(station));
+    auto* scheme = new SchemeView(sheet, kSchemeRect, lesson::slotPlan(station));
     scheme->setAccessibleName(QStringLiteral("Схема мультиплексора станции ") + letter);
     ui::label(sheet, QStringLiteral("Сконфигурируйте мультиплексор согласно схемы"),
               kInstructionPos, heading, ui::colour::Maroon);
@@ -120,21 +120,22 @@ void MuxConfigPage::addStationTab(ui::Station station)
         ui::setOpaque(caption, ui::colour::Silver);
     }
 
-    for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+    for (int slot = lesson::kSlotCount - 1; slot >= 0; --slot) {
         auto* box = new SlotBox(
             sheet, catalogue_, noCompletion_,
             [this, station, slot](const QString& entry) { ComboBoxClick(station, slot, entry); });
         box->setObjectName(QStringLiteral("ComboBox%1").arg(comboBoxNumber(station, slot)));
         box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
-        box->setGeometry(QRect({kSlotBoxLefts[kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
+        box->setGeometry(
+            QRect({kSlotBoxLefts[lesson::kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
     }
 }
 
-void MuxConfigPage::ComboBoxClick(ui::Station station, int slot, const QString& entry)
+void MuxConfigPage::ComboBoxClick(lesson::Station station, int slot, const QString& entry)
 {
-    const SlotVerdict verdict = slotVerdict(station, slot, entry);
+    const lesson::SlotVerdict verdict = lesson::slotVerdict(station, slot, entry);
     if (verdict.drawFace)
-        panels_[ui::stationIndex(station)]->drawMark(
+        panels_[lesson::stationIndex(station)]->drawMark(
             slot, [slot](QPainter& p) { paintCardFace(p, slot); });
     if (!verdict.message.isEmpty())
         ui::showMessage(verdict.message);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QWidget>
 
@@ -20,6 +20,8 @@ namespace mux {
 // panel and a slot box under each of its sixteen slots. A right card appears on the panel
 // at once; the boxes' texts are the whole state of the exercise.
 class MuxConfigPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit MuxConfigPage(QWidget* parent = nullptr);
 
@@ -28,14 +30,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void addStationTab(ui::Station station);
+    void addStationTab(lesson::Station station);
     // The front panels without card faces, the slot boxes as they are.
     void clearCardFaces();
 
     // The selection handler of every slot box, ComboBox1 … ComboBox80.
-    void ComboBoxClick(ui::Station station, int slot, const QString& entry);
+    void ComboBoxClick(lesson::Station station, int slot, const QString& entry);
 
-    QTabWidget* pageControl_;
+    QTabWidget* stationTabs_;
     QStringListModel* catalogue_;
     QCompleter* noCompletion_;
     std::array<ui::Surface*, 5> panels_{};

@@ -14,7 +14,7 @@ namespace {
 
 // Columns as on the panel: sixteen slots and the CPU card 55 wide, the power supply the rest.
 constexpr int kColumnWidth = 55;
-constexpr int kCpuLeft = kSlotCount * kColumnWidth;
+constexpr int kCpuLeft = lesson::kSlotCount * kColumnWidth;
 constexpr int kPowerLeft = kCpuLeft + kColumnWidth;
 constexpr int kFrame = 1;  // half the pen, so that the outer lines lie inside the picture
 constexpr int kMargin = 8; // between the lettering and the column's ends
@@ -30,18 +30,18 @@ void writeUpwards(QPainter& painter, int left, int width, const QString& text)
     painter.restore();
 }
 
-QString cacheKey(const SlotPlan& plan, QSize size)
+QString cacheKey(const lesson::SlotPlan& plan, QSize size)
 {
     QStringList names;
-    for (Card card : plan)
-        names << cardName(card);
+    for (lesson::Card card : plan)
+        names << lesson::cardName(card);
     return QStringLiteral("mux-scheme/%1x%2/").arg(size.width()).arg(size.height()) +
            names.join(QLatin1Char('/'));
 }
 
 } // namespace
 
-QImage schemePicture(const SlotPlan& plan, int scale)
+QImage schemePicture(const lesson::SlotPlan& plan, int scale)
 {
     QImage image(kSchemeSize * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale); // the painter below works in picture pixels
@@ -55,16 +55,16 @@ QImage schemePicture(const SlotPlan& plan, int scale)
         painter.drawLine(x, 0, x, kSchemeSize.height());
 
     painter.setFont(ui::font(26, ui::Bold));
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        writeUpwards(painter, (kSlotCount - 1 - slot) * kColumnWidth, kColumnWidth,
-                     cardName(plan[slot]));
+    for (int slot = 0; slot < lesson::kSlotCount; ++slot)
+        writeUpwards(painter, (lesson::kSlotCount - 1 - slot) * kColumnWidth, kColumnWidth,
+                     lesson::cardName(plan[slot]));
     writeUpwards(painter, kCpuLeft, kColumnWidth, QStringLiteral("ЦП 91"));
     painter.drawText(QRect(kPowerLeft, 0, kSchemeSize.width() - kPowerLeft, kSchemeSize.height()),
                      Qt::AlignCenter, QStringLiteral("БП220"));
     return image;
 }
 
-SchemeView::SchemeView(QWidget* parent, const QRect& geometry, const SlotPlan& plan)
+SchemeView::SchemeView(QWidget* parent, const QRect& geometry, const lesson::SlotPlan& plan)
     : QWidget(parent), plan_(plan)
 {
     setGeometry(geometry);

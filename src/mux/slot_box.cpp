@@ -1,6 +1,6 @@
 #include "mux/slot_box.h"
 
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
 #include "ui/colours.h"
 
 #include <QAbstractItemView>
@@ -16,7 +16,7 @@ namespace {
 
 // clang-format off
 // The box numbers by station (rows) and slot 0 … 15 (columns).
-constexpr std::array<std::array<int, kSlotCount>, 5> kComboBoxNumbers{{
+constexpr std::array<std::array<int, lesson::kSlotCount>, 5> kComboBoxNumbers{{
     { 1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12, 13, 14, 15, 16},  // А
     {32, 31, 30, 29, 28, 27, 26, 25, 24, 17, 23, 22, 21, 20, 19, 18},  // Б
     {48, 47, 46, 45, 44, 43, 42, 41, 40, 33, 39, 38, 37, 36, 35, 34},  // В
@@ -29,6 +29,8 @@ constexpr int kRowHeight = 12;
 
 // Rows of the dropped list, as low as the box's small font allows.
 class RowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -40,9 +42,9 @@ public:
 
 } // namespace
 
-int comboBoxNumber(ui::Station station, int slot)
+int comboBoxNumber(lesson::Station station, int slot)
 {
-    return kComboBoxNumbers[ui::stationIndex(station)][slot];
+    return kComboBoxNumbers[lesson::stationIndex(station)][slot];
 }
 
 SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, QCompleter* noCompletion,
@@ -110,3 +112,5 @@ void SlotBox::wheelEvent(QWheelEvent* event)
 }
 
 } // namespace mux
+
+#include "slot_box.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QComboBox>
 
@@ -9,12 +9,14 @@
 namespace mux {
 
 // N of the box `ComboBoxN` that stands under the slot of a station.
-int comboBoxNumber(ui::Station station, int slot);
+int comboBoxNumber(lesson::Station station, int slot);
 
 // A slot box: an editable drop-down of the card catalogue that reports only entries
 // chosen from its list. Typed text, even when it matches an entry and Return is pressed
 // or the focus leaves, is not a choice. Its font is its parent's.
 class SlotBox : public QComboBox {
+    Q_OBJECT
+
 public:
     using Choice = std::function<void(const QString& entry)>;
 

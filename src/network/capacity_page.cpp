@@ -1,5 +1,6 @@
 #include "network/capacity_page.h"
 
+#include "lesson/channel_plan.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/surface.h"
@@ -12,28 +13,30 @@
 namespace network {
 namespace {
 
-// One row of the table: the kind name (on one or two labels) and its channels per direction.
-struct KindRow {
-    const char* name;
-    QPoint namePos;
-    const char* secondLine; // nullptr: the name takes one line
-    QPoint secondPos;
+using lesson::ConnectionKind;
+
+// Where a kind's name stands, row by row in the order of lesson::kConnectionKinds.
+struct KindLabel {
+    QPoint pos;
     int fontSize;
-    std::array<int, 3> channels; // А-В, Б-Г, А-Д
 };
 
 // clang-format off
-constexpr std::array<KindRow, 6> kRows{{
-    {"Прямой абонент ЦБ", {32, 160},  nullptr,       {},        19, {5, 6, 3}},
-    {"Вынос абоненской",  {40, 216},  "ёмкости АТС", {64, 240}, 19, {5, 2, 7}},
-    {"ОЦК",               {104, 304}, nullptr,       {},        24, {5, 7, 7}},
-    {"ЛВС",               {104, 376}, nullptr,       {},        24, {1, 1, 1}},
-    {"Транзит КТЧ",       {64, 448},  nullptr,       {},        19, {6, 8, 6}},
-    {"Прямой абонент МБ", {32, 520},  nullptr,       {},        19, {6, 6, 6}},
+constexpr std::array<KindLabel, lesson::kConnectionKinds.size()> kKindLabels{{
+    {{32, 160},  19},
+    {{40, 216},  19},
+    {{104, 304}, 24},
+    {{104, 376}, 24},
+    {{64, 448},  19},
+    {{32, 520},  19},
 }};
 // clang-format on
 
-constexpr std::array<const char*, 3> kDirections{"А-В", "Б-Г", "А-Д"};
+// This table writes the remote-exchange kind its own way, over two lines.
+const QString kRemoteExchangeFirstLine = QStringLiteral("Вынос абоненской");
+const QString kRemoteExchangeSecondLine = QStringLiteral("ёмкости АТС");
+constexpr QPoint kRemoteExchangeSecondPos{64, 240};
+
 constexpr std::array<int, 3> kDirectionX{368, 624, 880};
 constexpr int kHeaderY = 80;
 constexpr std::array<int, 3> kNumberX{384, 640, 896};
@@ -51,11 +54,11 @@ void paintGrid(QPainter& painter)
     // The cells show the page itself, so the table reads as written on the page.
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, w, h);
-    for (std::size_t row = 1; row <= kRows.size(); ++row) {
+    for (std::size_t row = 1; row <= lesson::kConnectionKinds.size(); ++row) {
         const int y = static_cast<int>(row) * kRowHeight;
         painter.drawLine(0, y, w, y);
     }
-    for (std::size_t column = 1; column <= kDirections.size(); ++column) {
+    for (std::size_t column = 1; column <= lesson::kDirections.size(); ++column) {
         const int x = static_cast<int>(column) * kColumnWidth;
         painter.drawLine(x, 0, x, h);
     }
@@ -75,26 +78,31 @@ CapacityPage::CapacityPage(QWidget* parent) : QWidget(parent)
 
     const QFont header = ui::font(32, ui::Bold);
     ui::label(this, QStringLiteral("Количество"), {40, kHeaderY}, header, ui::colour::Navy);
-    for (std::size_t d = 0; d < kDirections.size(); ++d)
-        ui::label(this, QString::fromUtf8(kDirections[d]), {kDirectionX[d], kHeaderY}, header,
-                  ui::colour::Navy);
+    for (std::size_t d = 0; d < lesson::kDirections.size(); ++d)
+        ui::label(this, lesson::directionName(lesson::kDirections[d]), {kDirectionX[d], kHeaderY},
+                  header, ui::colour::Navy);
 
-    for (std::size_t r = 0; r < kRows.size(); ++r) {
-        const KindRow& row = kRows[r];
-        const QFont nameFont = ui::font(row.fontSize, ui::Bold);
-        QString kind = QString::fromUtf8(row.name);
-        ui::label(this, kind, row.namePos, nameFont, ui::colour::Navy);
-        if (row.secondLine != nullptr) {
-            const QString second = QString::fromUtf8(row.secondLine);
-            ui::label(this, second, row.secondPos, nameFont, ui::colour::Navy);
-            kind += QLatin1Char(' ') + second;
+    for (std::size_t r = 0; r < lesson::kConnectionKinds.size(); ++r) {
+        const ConnectionKind kind = lesson::kConnectionKinds[r];
+        const KindLabel& label = kKindLabels[r];
+        const QFont nameFont = ui::font(label.fontSize, ui::Bold);
+        QString name;
+        if (kind == ConnectionKind::RemoteExchange) {
+            ui::label(this, kRemoteExchangeFirstLine, label.pos, nameFont, ui::colour::Navy);
+            ui::label(this, kRemoteExchangeSecondLine, kRemoteExchangeSecondPos, nameFont,
+                      ui::colour::Navy);
+            name = kRemoteExchangeFirstLine + QLatin1Char(' ') + kRemoteExchangeSecondLine;
+        } else {
+            name = lesson::connectionKindName(kind);
+            ui::label(this, name, label.pos, nameFont, ui::colour::Navy);
         }
         const int y = kFirstNumberY + static_cast<int>(r) * kRowHeight;
-        for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            QLabel* number = ui::label(this, QString::number(row.channels[d]), {kNumberX[d], y},
-                                       header, ui::colour::Green);
-            number->setAccessibleName(kind + QStringLiteral(", направление ") +
-                                      QString::fromUtf8(kDirections[d]));
+        for (std::size_t d = 0; d < lesson::kDirections.size(); ++d) {
+            const lesson::Direction direction = lesson::kDirections[d];
+            QLabel* number = ui::label(this, QString::number(lesson::channelCount(direction, kind)),
+                                       {kNumberX[d], y}, header, ui::colour::Green);
+            number->setAccessibleName(name + QStringLiteral(", направление ") +
+                                      lesson::directionName(direction));
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "network/network_building_page.h"
 
-#include "network/wavelength_check.h"
+#include "lesson/wavelength_check.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -16,9 +16,9 @@
 namespace network {
 namespace {
 
-using ui::Station;
+using lesson::Station;
 
-// Where each station's oval stands on the ring, in the order of ui::kStations.
+// Where each station's oval stands on the ring, in the order of lesson::kStations.
 constexpr std::array<QPoint, 5> kOvals{
     {{512, 112}, {760, 176}, {680, 344}, {376, 344}, {272, 176}}};
 constexpr QSize kOvalSize{129, 33};
@@ -33,11 +33,6 @@ constexpr int kRowStep = 24;
 constexpr int kDirectionX = 80;
 constexpr std::array<int, 2> kEditX{184, 296}; // receive, transmit
 constexpr QSize kEditSize{81, 21};
-
-QString role(Station s)
-{
-    return s == Station::A ? QStringLiteral("Сетевой узел") : QStringLiteral("Сетевая станция");
-}
 
 QString name(const char* prefix, int number)
 {
@@ -66,8 +61,8 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
               ui::colour::Navy);
 
     // The ring is painted over the ovals; the radio buttons lie above both.
-    for (Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
+    for (Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
         auto* oval = new ui::Surface(this, QRect(kOvals[i], kOvalSize), paintOval);
         oval->setObjectName(name("Shape", i + 1));
     }
@@ -75,12 +70,12 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     ring->setObjectName(QStringLiteral("PaintBox1"));
     ring->setAccessibleName(QStringLiteral("Кольцо сети"));
 
-    for (Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
-        auto* radio = new QRadioButton(QStringLiteral("Станция ") + ui::stationLetter(s), this);
+    for (Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
+        auto* radio = new QRadioButton(QStringLiteral("Станция ") + lesson::stationLetter(s), this);
         radio->setObjectName(name("RadioButton", i + 1));
         // What the pointer reveals above the oval, for those who do not point.
-        radio->setAccessibleDescription(role(s));
+        radio->setAccessibleDescription(lesson::stationRole(s));
         radio->setGeometry(QRect(kOvals[i] + kRadioOffset, kRadioSize));
         radio->setFont(ui::font(16, ui::Bold));
         ui::setTextColour(radio, ui::colour::Navy);
@@ -102,7 +97,7 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     panel->setObjectName(QStringLiteral("Panel2"));
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
-    panel_ = panel;
+    wavelengthPanel_ = panel;
     const QFont headingFont = ui::font(16, ui::Bold);
     ui::label(panel, QStringLiteral("Направление"), {8, 16}, ui::font(24, ui::Bold),
               ui::colour::Maroon);
@@ -111,9 +106,9 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
     ui::label(panel, QStringLiteral("Прием"), {192, 16}, headingFont, ui::colour::Maroon);
     ui::label(panel, QStringLiteral("Передача"), {296, 16}, headingFont, ui::colour::Maroon);
     const std::array<QString, 2> columnNames{QStringLiteral("Приём"), QStringLiteral("Передача")};
-    for (std::size_t row = 0; row < kLinks.size(); ++row) {
+    for (std::size_t row = 0; row < lesson::kLinks.size(); ++row) {
         const int y = kFirstRowY + static_cast<int>(row) * kRowStep;
-        const QString direction = QString::fromUtf8(kLinks[row].direction);
+        const QString direction = QString::fromUtf8(lesson::kLinks[row].direction);
         ui::label(panel, direction, {kDirectionX, y}, headingFont, ui::colour::Navy);
         for (std::size_t column = 0; column < kEditX.size(); ++column) {
             const std::size_t index = 2 * row + column;
@@ -124,12 +119,12 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
                                     direction);
             edit->setAccessibleDescription(
                 QStringLiteral("Длина волны в мкм, через запятую до десятых"));
-            edits_[index] = edit;
+            wavelengthEdits_[index] = edit;
         }
     }
 
-    hint_ = ui::label(this, {}, {696, 472}, ui::font(19, ui::Italic), ui::colour::Maroon);
-    hint_->setObjectName(QStringLiteral("Label16"));
+    inputHint_ = ui::label(this, {}, {696, 472}, ui::font(19, ui::Italic), ui::colour::Maroon);
+    inputHint_->setObjectName(QStringLiteral("Label16"));
 
     auto* check = ui::button(this, QStringLiteral("Проверить результат"), {504, 552, 121, 25});
     check->setObjectName(QStringLiteral("Button1"));
@@ -139,12 +134,12 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
 bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
-        for (Station s : ui::kStations) {
-            if (watched == radioButtons_[ui::stationIndex(s)])
+        for (Station s : lesson::kStations) {
+            if (watched == radioButtons_[lesson::stationIndex(s)])
                 RadioButtonMouseMove(s);
         }
         // The panel's labels and edits take their own pointer movement.
-        if (watched == panel_)
+        if (watched == wavelengthPanel_)
             Panel2MouseMove();
     }
     return QWidget::eventFilter(watched, event);
@@ -152,23 +147,24 @@ bool NetworkBuildingPage::eventFilter(QObject* watched, QEvent* event)
 
 void NetworkBuildingPage::RadioButtonMouseMove(Station station)
 {
-    QLabel* label = roleLabels_[ui::stationIndex(station)];
-    label->setText(role(station));
+    QLabel* label = roleLabels_[lesson::stationIndex(station)];
+    label->setText(lesson::stationRole(station));
     label->adjustSize();
 }
 
 void NetworkBuildingPage::Panel2MouseMove()
 {
-    hint_->setText(QStringLiteral("Данные заносятся через запятую до десятых"));
-    hint_->adjustSize();
+    inputHint_->setText(QStringLiteral("Данные заносятся через запятую до десятых"));
+    inputHint_->adjustSize();
 }
 
 void NetworkBuildingPage::Button1Click()
 {
-    WavelengthTexts texts;
-    for (std::size_t i = 0; i < edits_.size(); ++i)
-        texts[i] = edits_[i]->text();
-    ui::showMessage(judgeWavelengths(texts) ? kWavelengthsRight : kWavelengthsWrong);
+    lesson::WavelengthTexts texts;
+    for (std::size_t i = 0; i < wavelengthEdits_.size(); ++i)
+        texts[i] = wavelengthEdits_[i]->text();
+    ui::showMessage(lesson::judgeWavelengths(texts) ? lesson::kWavelengthsRight
+                                                    : lesson::kWavelengthsWrong);
 }
 
 } // namespace network

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "network/wavelength_check.h"
-#include "ui/station.h"
+#include "lesson/station.h"
+#include "lesson/wavelength_check.h"
 
 #include <QWidget>
 
@@ -15,6 +15,8 @@ namespace network {
 
 // The ring of the five stations and the wavelengths of its five links.
 class NetworkBuildingPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit NetworkBuildingPage(QWidget* parent = nullptr);
 
@@ -22,15 +24,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RadioButtonMouseMove(ui::Station station);
+    void RadioButtonMouseMove(lesson::Station station);
     void Panel2MouseMove();
     void Button1Click();
 
-    std::array<QRadioButton*, ui::kStations.size()> radioButtons_{};
-    std::array<QLabel*, ui::kStations.size()> roleLabels_{};
-    std::array<QLineEdit*, std::tuple_size_v<WavelengthTexts>> edits_{};
-    QWidget* panel_ = nullptr;
-    QLabel* hint_ = nullptr;
+    std::array<QRadioButton*, lesson::kStations.size()> radioButtons_{};
+    std::array<QLabel*, lesson::kStations.size()> roleLabels_{};
+    std::array<QLineEdit*, std::tuple_size_v<lesson::WavelengthTexts>> wavelengthEdits_{};
+    QWidget* wavelengthPanel_ = nullptr;
+    QLabel* inputHint_ = nullptr;
 };
 
 } // namespace network

@@ -1,6 +1,7 @@
 #include "network/registration_page.h"
 
-#include "network/registration_plan.h"
+#include "lesson/registration_rules.h"
+#include "network/registration_layout.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -15,7 +16,7 @@
 
 namespace network {
 
-using ui::Station;
+using lesson::Station;
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr QRectF kMapFrame{0, 0, 430, 200};
 
 void paintFigure(QPainter& painter, Station s)
 {
-    const Figure& figure = multiplexer(s).figure;
+    const Figure& figure = multiplexerBlock(s).figure;
     QPen pen(ui::colour::Black, 4);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
@@ -62,19 +63,20 @@ RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
     map_->setAccessibleName(QStringLiteral("Карта кольца"));
 
     const QFont captionFont = ui::font(16, ui::Bold);
-    for (Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
-        const Multiplexer& m = multiplexer(s);
-        const QString letter = ui::stationLetter(s);
+    for (Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
+        const MultiplexerBlock& m = multiplexerBlock(s);
+        const lesson::Registration& registration = lesson::registration(s);
+        const QString letter = lesson::stationLetter(s);
         Block& block = blocks_[i];
 
         ui::label(this, QStringLiteral("Мультиплексор в станции ") + letter, m.title, captionFont,
                   ui::colour::Maroon);
-        ui::label(this, QStringLiteral("(IP-адрес:") + ipAddress(s) + QLatin1Char(')'),
+        ui::label(this, QStringLiteral("(IP-адрес:") + lesson::ipAddress(s) + QLatin1Char(')'),
                   m.title + kAddressOffset, captionFont, ui::colour::Maroon);
-        for (std::size_t c = 0; c < m.connections.size(); ++c)
-            ui::label(this, connectionCaption(s, m.connections[c]), m.title + kConnectionOffsets[c],
-                      captionFont, ui::colour::Green);
+        for (std::size_t c = 0; c < registration.connections.size(); ++c)
+            ui::label(this, lesson::connectionCaption(s, registration.connections[c]),
+                      m.title + kConnectionOffsets[c], captionFont, ui::colour::Green);
 
         block.type = new QComboBox(this);
         block.type->setObjectName(QStringLiteral("ComboBox") + QString::number(81 + i));
@@ -84,7 +86,7 @@ RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
         // The list is fixed, and the trainee's letters are judged as typed, not completed.
         block.type->setInsertPolicy(QComboBox::NoInsert);
         block.type->setCompleter(nullptr);
-        block.type->addItems(kTypeEntries);
+        block.type->addItems(lesson::kTypeEntries);
         block.type->setCurrentIndex(-1);
         block.type->setAccessibleName(QStringLiteral("Тип соединения, мультиплексор станции ") +
                                       letter);
@@ -124,11 +126,11 @@ RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
 
 void RegistrationPage::ComboBoxChange(Station station, const QString& text)
 {
-    if (!judgeType(text)) {
-        ui::showMessage(kTypeWrong);
+    if (!lesson::judgeType(text)) {
+        ui::showMessage(lesson::kTypeWrong);
         return;
     }
-    Block& block = blocks_[ui::stationIndex(station)];
+    Block& block = blocks_[lesson::stationIndex(station)];
     block.commands->show();
     block.check->show();
 }
@@ -141,12 +143,12 @@ void RegistrationPage::hideEvent(QHideEvent* event)
 
 void RegistrationPage::CheckButtonClick(Station station)
 {
-    Block& block = blocks_[ui::stationIndex(station)];
-    if (!judgeCommands(station, block.commands->toPlainText())) {
-        ui::showMessage(kCommandsWrong);
+    Block& block = blocks_[lesson::stationIndex(station)];
+    if (!lesson::judgeCommands(station, block.commands->toPlainText())) {
+        ui::showMessage(lesson::kCommandsWrong);
         return;
     }
-    map_->drawMark(ui::stationIndex(station),
+    map_->drawMark(lesson::stationIndex(station),
                    [station](QPainter& painter) { paintFigure(painter, station); });
     block.mapLabel->show();
 }

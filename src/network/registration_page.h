@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/station.h"
+#include "lesson/station.h"
 
 #include <QWidget>
 
@@ -20,6 +20,8 @@ namespace network {
 // Per multiplexer: choose the connection type, then type the commands that register it;
 // registered multiplexers are drawn into the map of the ring.
 class RegistrationPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit RegistrationPage(QWidget* parent = nullptr);
 
@@ -30,9 +32,9 @@ protected:
 
 private:
     // ComboBox81Change … ComboBox85Change.
-    void ComboBoxChange(ui::Station station, const QString& text);
+    void ComboBoxChange(lesson::Station station, const QString& text);
     // Button635Click, Button655Click, Button659Click, Button782Click, Button783Click.
-    void CheckButtonClick(ui::Station station);
+    void CheckButtonClick(lesson::Station station);
 
     struct Block {
         QComboBox* type = nullptr;
@@ -40,7 +42,7 @@ private:
         QPushButton* check = nullptr;
         QLabel* mapLabel = nullptr;
     };
-    std::array<Block, ui::kStations.size()> blocks_;
+    std::array<Block, lesson::kStations.size()> blocks_;
     ui::Surface* map_ = nullptr;
 };
 

@@ -41,7 +41,8 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 } // namespace
 
-QuizPage::QuizPage(std::function<void()> showStartPage, TestRun::SeedSource seeds, QWidget* parent)
+QuizPage::QuizPage(std::function<void()> showStartPage, lesson::TestRun::SeedSource seeds,
+                   QWidget* parent)
     : QWidget(parent), showStartPage_(std::move(showStartPage)), run_(std::move(seeds))
 {
     auto* teal = new ui::Panel(this, {});
@@ -56,22 +57,22 @@ QuizPage::QuizPage(std::function<void()> showStartPage, TestRun::SeedSource seed
     strips->setContentsMargins(1, 1, 1, 1);
     strips->setSpacing(0);
 
-    auto* panel39 = new ui::Panel(teal, {}, ui::Bevel::Raised, ui::Bevel::Lowered);
-    panel39->setObjectName(QStringLiteral("Panel39"));
-    panel39->setFixedHeight(144);
-    strips->addWidget(panel39);
+    auto* questionStrip = new ui::Panel(teal, {}, ui::Bevel::Raised, ui::Bevel::Lowered);
+    questionStrip->setObjectName(QStringLiteral("Panel39"));
+    questionStrip->setFixedHeight(144);
+    strips->addWidget(questionStrip);
     strips->addStretch();
 
-    memo6_ = new QPlainTextEdit(panel39);
-    memo6_->setObjectName(QStringLiteral("Memo6"));
-    memo6_->setAccessibleName(QStringLiteral("Вопрос"));
-    memo6_->setFont(ui::font(19, ui::Bold));
-    memo6_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setBackground(memo6_, QPalette::Base, ui::colour::Teal);
-    ui::setTextColour(memo6_, ui::colour::WindowText);
-    auto* memoLayout = new QVBoxLayout(panel39);
-    memoLayout->setContentsMargins(0, 0, 0, 1);
-    memoLayout->addWidget(memo6_);
+    questionBox_ = new QPlainTextEdit(questionStrip);
+    questionBox_->setObjectName(QStringLiteral("Memo6"));
+    questionBox_->setAccessibleName(QStringLiteral("Вопрос"));
+    questionBox_->setFont(ui::font(19, ui::Bold));
+    questionBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setBackground(questionBox_, QPalette::Base, ui::colour::Teal);
+    ui::setTextColour(questionBox_, ui::colour::WindowText);
+    auto* questionLayout = new QVBoxLayout(questionStrip);
+    questionLayout->setContentsMargins(0, 0, 0, 1);
+    questionLayout->addWidget(questionBox_);
 
     auto* radioGroup1 = new QGroupBox(QStringLiteral("Варианты ответов"), teal);
     radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -91,24 +92,26 @@ QuizPage::QuizPage(std::function<void()> showStartPage, TestRun::SeedSource seed
         answerButtons_[k - 1] = radio;
     }
 
-    auto* panel40 = new ui::Panel(teal, {}, ui::Bevel::Lowered);
-    panel40->setObjectName(QStringLiteral("Panel40"));
-    setBackground(panel40, QPalette::Window, ui::colour::Teal);
-    panel40->setFixedHeight(123);
-    strips->addWidget(panel40);
+    auto* answerStrip = new ui::Panel(teal, {}, ui::Bevel::Lowered);
+    answerStrip->setObjectName(QStringLiteral("Panel40"));
+    setBackground(answerStrip, QPalette::Window, ui::colour::Teal);
+    answerStrip->setFixedHeight(123);
+    strips->addWidget(answerStrip);
 
-    button784_ = ui::button(panel40, QStringLiteral("Следующий вопрос"), {240, 48, 177, 33});
-    button784_->setObjectName(QStringLiteral("Button784"));
-    button784_->setFont(ui::font(16, ui::Bold));
-    connect(button784_, &QPushButton::clicked, this, [this] { Button784Click(); });
+    nextQuestionButton_ =
+        ui::button(answerStrip, QStringLiteral("Следующий вопрос"), {240, 48, 177, 33});
+    nextQuestionButton_->setObjectName(QStringLiteral("Button784"));
+    nextQuestionButton_->setFont(ui::font(16, ui::Bold));
+    connect(nextQuestionButton_, &QPushButton::clicked, this, [this] { Button784Click(); });
 
-    label40_ = ui::label(panel40, {}, {624, 72}, ui::font(19, ui::Bold), ui::colour::WindowText);
-    label40_->setObjectName(QStringLiteral("Label40"));
+    counterLabel_ =
+        ui::label(answerStrip, {}, {624, 72}, ui::font(19, ui::Bold), ui::colour::WindowText);
+    counterLabel_->setObjectName(QStringLiteral("Label40"));
 }
 
 void QuizPage::RestartTest()
 {
-    button784_->setEnabled(true);
+    nextQuestionButton_->setEnabled(true);
     run_.restart();
     uncheckAnswers();
     ShowQuestion(run_.currentQuestion());
@@ -117,8 +120,8 @@ void QuizPage::RestartTest()
 
 void QuizPage::ShowQuestion(int number)
 {
-    const ttst& question = bankQuestion(number);
-    memo6_->setPlainText(QString::fromUtf8(question.question));
+    const lesson::ttst& question = lesson::bankQuestion(number);
+    questionBox_->setPlainText(QString::fromUtf8(question.question));
     for (int k = 0; k < 3; ++k)
         answerButtons_[k]->setText(QLatin1Char(' ') + QString::fromUtf8(question.answer[k]));
 }
@@ -128,11 +131,11 @@ void QuizPage::Button784Click()
     run_.answer(std::max(answers_->checkedId(), 0));
     setCounter(run_.counterText());
     if (run_.finished()) {
-        button784_->setEnabled(false);
+        nextQuestionButton_->setEnabled(false);
         // The start page comes first, so the trainee reads a failing grade over it.
-        if (gradeFor(run_.rightCount()).sendsToStartPage)
+        if (lesson::gradeFor(run_.rightCount()).sendsToStartPage)
             showStartPage_();
-        ui::showMessage(gradeMessage(run_.rightCount(), run_.wrongCount()));
+        ui::showMessage(lesson::gradeMessage(run_.rightCount(), run_.wrongCount()));
     } else {
         uncheckAnswers();
     }
@@ -151,8 +154,8 @@ void QuizPage::uncheckAnswers()
 
 void QuizPage::setCounter(const QString& text)
 {
-    label40_->setText(text);
-    label40_->adjustSize();
+    counterLabel_->setText(text);
+    counterLabel_->adjustSize();
 }
 
 } // namespace quiz

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/test_run.h"
+#include "lesson/test_run.h"
 
 #include <QWidget>
 
@@ -18,17 +18,20 @@ namespace quiz {
 // The knowledge test page: twenty questions of the shuffled bank, one at a time, graded at
 // the end.
 class QuizPage : public QWidget {
+    Q_OBJECT
+
 public:
     // `showStartPage` selects the start page without counting as the trainee's page change;
     // `seeds` gives each run's shuffle seed.
-    explicit QuizPage(std::function<void()> showStartPage, TestRun::SeedSource seeds = clockSeed,
+    explicit QuizPage(std::function<void()> showStartPage,
+                      lesson::TestRun::SeedSource seeds = lesson::clockSeed,
                       QWidget* parent = nullptr);
 
     // Starts a new run; the main window calls it at every page change the trainee makes.
     void RestartTest();
 
     // The run on screen, read-only: its position and counts.
-    const TestRun& run() const { return run_; }
+    const lesson::TestRun& run() const { return run_; }
 
 private:
     void ShowQuestion(int number);
@@ -37,12 +40,12 @@ private:
     void setCounter(const QString& text);
 
     std::function<void()> showStartPage_;
-    TestRun run_;
-    QPlainTextEdit* memo6_;
+    lesson::TestRun run_;
+    QPlainTextEdit* questionBox_;
     QButtonGroup* answers_;
     std::array<QRadioButton*, 3> answerButtons_;
-    QPushButton* button784_;
-    QLabel* label40_;
+    QPushButton* nextQuestionButton_;
+    QLabel* counterLabel_;
 };
 
 } // namespace quiz

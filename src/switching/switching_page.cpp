@@ -13,8 +13,12 @@
 namespace switching {
 namespace {
 
+using lesson::Cell;
+using lesson::kAggregatePorts;
+using lesson::kLanPorts;
+using lesson::kTimeslots;
+using lesson::Station;
 using ui::Bevel;
-using ui::Station;
 
 constexpr QSize kCellSize{32, 27};
 
@@ -39,7 +43,7 @@ constexpr int kCardCellLeft = 8;
 constexpr int kCardCellTop = 60;
 constexpr int kCardCellPitch = 32;
 
-constexpr int kMaxCardPorts = 8;
+constexpr int kMaxCardPorts = lesson::cardPorts(lesson::Card::AK8);
 
 const char* const kTimeslotNumbers =
     "0     1     2     3     4     5     6     7     8     9    10   11   12   13   14   15   16   "
@@ -61,9 +65,8 @@ QString objectNameOf(const Cell& cell)
     for (const NamedCell& n : kNamedCells)
         if (n.cell == cell)
             return QString::fromLatin1(n.objectName);
-    static const char kLatinLetters[] = "ABVGD";
-    return QStringLiteral("Cell") + QLatin1Char(kLatinLetters[ui::stationIndex(cell.station)]) +
-           QLatin1Char('_') + cellAddress(cell);
+    return QStringLiteral("Cell") + QLatin1Char(lesson::stationLatinLetter(cell.station)) +
+           QLatin1Char('_') + lesson::cellAddress(cell);
 }
 
 QString rowLabel(int port)
@@ -71,14 +74,14 @@ QString rowLabel(int port)
     return QStringLiteral("0,") + QString::number(port);
 }
 
-QString accessibleNameOf(const Cell& cell, mux::Card card)
+QString accessibleNameOf(const Cell& cell, lesson::Card card)
 {
-    const QString station = ui::stationTabCaption(cell.station) + QStringLiteral(", ");
+    const QString station = lesson::stationTabCaption(cell.station) + QStringLiteral(", ");
     if (cell.kind == Cell::Kind::Aggregate)
         return station + QStringLiteral("поток ") + rowLabel(cell.row) +
                QStringLiteral(", канальный интервал ") + QString::number(cell.index);
     return station + QStringLiteral("слот ") + QString::number(cell.row) + QStringLiteral(", ") +
-           mux::cardName(card) + QStringLiteral(", порт ") + QString::number(cell.index);
+           lesson::cardName(card) + QStringLiteral(", порт ") + QString::number(cell.index);
 }
 
 bool isIdleTimeslot(int t)
@@ -116,24 +119,26 @@ void centreLabel(QLabel* label, int top)
 
 } // namespace
 
-SwitchingPage::SwitchingPage(QWidget* parent) : QWidget(parent)
+SwitchingPage::SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent)
+    : QWidget(parent), fields_(fields)
 {
-    pageControl3_ = new QTabWidget(this);
-    pageControl3_->setObjectName(QStringLiteral("PageControl3"));
+    stationTabs_ = new QTabWidget(this);
+    stationTabs_->setObjectName(QStringLiteral("PageControl3"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageControl3_);
+    layout->addWidget(stationTabs_);
 
-    for (Station s : ui::kStations) {
+    for (Station s : lesson::kStations) {
         auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(11 + ui::stationIndex(s)));
-        buildField(s, sheet);
-        pageControl3_->addTab(sheet, ui::stationTabCaption(s));
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(11 + lesson::stationIndex(s)));
+        buildField(fields_.field(s), sheet);
+        stationTabs_->addTab(sheet, lesson::stationTabCaption(s));
     }
 }
 
-void SwitchingPage::buildField(Station station, QWidget* sheet)
+void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
 {
+    const Station station = field.station();
     auto* header = new ui::Panel(sheet, {{kRowLeft, kHeaderTop}, QSize(kRowWidth, kRowHeight)},
                                  Bevel::Raised, Bevel::Lowered);
     // Stretched so that the numbers keep the pitch of the cells below them with the
@@ -153,113 +158,108 @@ void SwitchingPage::buildField(Station station, QWidget* sheet)
     auto rowCellPos = [](int k) { return QPoint(kRowCellLeft + kRowCellPitch * k, kRowCellTop); };
 
     for (int port = 0; port < kAggregatePorts; ++port) {
-        QWidget* panel = row(port, mux::cardName(mux::Card::ToP4), rowLabel(port));
+        QWidget* panel = row(port, lesson::cardName(lesson::Card::ToP4), rowLabel(port));
         for (int t = 0; t < kTimeslots; ++t)
-            addCell(panel, Cell::aggregate(station, port, t), rowCellPos(t));
+            addCell(panel, field, Cell::aggregate(station, port, t), rowCellPos(t));
     }
-    const int lan = mux::lanSlot(station);
-    QWidget* lanRow = row(kAggregatePorts, mux::cardName(mux::Card::Lan), QString::number(lan));
+    const int lan = lesson::lanSlot(station);
+    QWidget* lanRow =
+        row(kAggregatePorts, lesson::cardName(lesson::Card::Lan), QString::number(lan));
     for (int i = 0; i < kLanPorts; ++i)
-        addCell(lanRow, Cell::port(station, lan, i), rowCellPos(i));
+        addCell(lanRow, field, Cell::port(station, lan, i), rowCellPos(i));
 
     auto* portColumn = new ui::Panel(
         sheet, {{kRowLeft, kCardTop}, QSize(kPortColumnWidth, kCardHeight)}, Bevel::Lowered);
     for (int p = 0; p < kMaxCardPorts; ++p)
         boldLabel(portColumn, QString::number(p), {8, 64 + kCardCellPitch * p}, 17);
 
-    const std::vector<CardPanel> cards = cardPanels(station);
+    const std::vector<lesson::CardPanel> cards = lesson::cardPanels(station);
     for (std::size_t k = 0; k < cards.size(); ++k) {
-        const CardPanel& card = cards[k];
+        const lesson::CardPanel& card = cards[k];
         auto* panel = new ui::Panel(sheet,
                                     {{kCardLeft + kCardPitch * static_cast<int>(k), kCardTop},
                                      QSize(kCardWidth, kCardHeight)},
                                     Bevel::Lowered);
         centreLabel(boldLabel(panel, QString::number(card.slot), {}, 17), 8);
-        centreLabel(boldLabel(panel, mux::cardName(card.card), {}, 13), 32);
+        centreLabel(boldLabel(panel, lesson::cardName(card.card), {}, 13), 32);
         for (int p = 0; p < card.ports; ++p)
-            addCell(panel, Cell::port(station, card.slot, p),
+            addCell(panel, field, Cell::port(station, card.slot, p),
                     {kCardCellLeft, kCardCellTop + kCardCellPitch * p});
     }
+
+    connect(&field, &lesson::CrossConnectField::captionChanged, this,
+            [this, &field](const Cell& cell) { cellButton(cell)->setText(field.caption(cell)); });
 }
 
-QPushButton* SwitchingPage::addCell(QWidget* panel, const Cell& cell, QPoint pos)
+QPushButton* SwitchingPage::addCell(QWidget* panel, lesson::CrossConnectField& field,
+                                    const Cell& cell, QPoint pos)
 {
-    auto* button = new ui::CachedButton(kFreeCaption, panel);
+    auto* button = new ui::CachedButton(field.caption(cell), panel);
     button->setGeometry({pos, kCellSize});
     button->setObjectName(objectNameOf(cell));
     if (const QFont* font = cellFont(cell))
         button->setFont(*font);
-    const mux::Card card =
-        cell.kind == Cell::Kind::Port ? mux::slotPlan(cell.station)[cell.row] : mux::Card::ToP4;
+    const lesson::Card card = cell.kind == Cell::Kind::Port
+                                  ? lesson::slotPlan(cell.station)[cell.row]
+                                  : lesson::Card::ToP4;
     button->setAccessibleName(accessibleNameOf(cell, card));
     ui::announceCaptionAsState(button);
-    slotOf(cell) = button;
+    buttonSlot(cell) = button;
 
-    const CellRole role = roleOf(cell);
-    if (role.role != Role::Inert)
-        connect(button, &QPushButton::clicked, this, [this, role] { ButtonClick(role); });
-    if (role.role == Role::Target) {
+    // Inert cells get no handler; the model would ignore them anyway.
+    const lesson::Role role = lesson::roleOf(cell).role;
+    if (role != lesson::Role::Inert)
+        connect(button, &QPushButton::clicked, this, [this, cell] { ButtonClick(cell); });
+    if (role == lesson::Role::Target) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        targets_.insert(button, role.pair);
+        targets_.insert(button, cell);
     }
     return button;
 }
 
-QPushButton*& SwitchingPage::slotOf(const Cell& cell)
+QPushButton*& SwitchingPage::buttonSlot(const Cell& cell)
 {
-    Field& field = fields_[ui::stationIndex(cell.station)];
+    FieldButtons& field = buttons_[lesson::stationIndex(cell.station)];
     return cell.kind == Cell::Kind::Aggregate ? field.aggregate[cell.row][cell.index]
                                               : field.ports[cell.row][cell.index];
 }
 
 QPushButton* SwitchingPage::cellButton(const Cell& cell) const
 {
-    const Field& field = fields_[ui::stationIndex(cell.station)];
+    const FieldButtons& field = buttons_[lesson::stationIndex(cell.station)];
     if (cell.row < 0 || cell.index < 0)
         return nullptr;
     if (cell.kind == Cell::Kind::Aggregate)
         return cell.row < kAggregatePorts && cell.index < kTimeslots
                    ? field.aggregate[cell.row][cell.index]
                    : nullptr;
-    return cell.row < mux::kSlotCount && cell.index < kLanPorts ? field.ports[cell.row][cell.index]
-                                                                : nullptr;
-}
-
-QString SwitchingPage::caption(const Cell& cell) const
-{
-    const QPushButton* button = cellButton(cell);
-    return button ? button->text() : QString();
+    return cell.row < lesson::kSlotCount && cell.index < kLanPorts
+               ? field.ports[cell.row][cell.index]
+               : nullptr;
 }
 
 bool SwitchingPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
         const auto* button = static_cast<QWidget*>(watched);
-        if (button->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-            if (const Pair* pair = targets_.value(watched))
-                ButtonMouseMove(*pair);
+        if (button->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            const auto target = targets_.constFind(watched);
+            if (target != targets_.cend())
+                ButtonMouseMove(*target);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void SwitchingPage::ButtonClick(const CellRole& role)
+void SwitchingPage::ButtonClick(const Cell& cell)
 {
-    apply(role.role == Role::Source ? &select : &attach, *role.pair);
+    fields_.field(cell.station).click(cell);
 }
 
-void SwitchingPage::ButtonMouseMove(const Pair& pair)
+void SwitchingPage::ButtonMouseMove(const Cell& target)
 {
-    apply(&complete, pair);
-}
-
-void SwitchingPage::apply(Step step, const Pair& pair)
-{
-    QPushButton* source = cellButton(pair.source);
-    QPushButton* target = cellButton(pair.target);
-    const PairCaptions after = step({source->text(), target->text()}, pair);
-    source->setText(after.source);
-    target->setText(after.target);
+    fields_.field(target.station).pointerOver(target);
 }
 
 } // namespace switching

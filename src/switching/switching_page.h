@@ -1,7 +1,6 @@
 #pragma once
 
-#include "switching/field_layout.h"
-#include "switching/protocol.h"
+#include "lesson/cross_connect_field.h"
 
 #include <QHash>
 #include <QWidget>
@@ -13,45 +12,42 @@ class QTabWidget;
 
 namespace switching {
 
-// The page of the five cross-connect fields, one station tab each. The captions of the
-// cells are the exercise's whole state; the indication page reads them through
-// CaptionSource.
-class SwitchingPage : public QWidget, public CaptionSource {
+// The page of the five cross-connect fields, one station tab each. Each cell shows its
+// caption in the fields' model and passes the trainee's gestures on to it.
+class SwitchingPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SwitchingPage(QWidget* parent = nullptr);
-
-    QString caption(const Cell& cell) const override;
+    explicit SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent = nullptr);
 
     // The button of `cell`, or null when the station's field has no such cell.
-    QPushButton* cellButton(const Cell& cell) const;
+    QPushButton* cellButton(const lesson::Cell& cell) const;
 
-    QTabWidget* pageControl() const { return pageControl3_; }
+    QTabWidget* pageControl() const { return stationTabs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Step = PairCaptions (*)(PairCaptions, const Pair&);
+    void buildField(lesson::CrossConnectField& field, QWidget* sheet);
+    QPushButton* addCell(QWidget* panel, lesson::CrossConnectField& field, const lesson::Cell& cell,
+                         QPoint pos);
+    QPushButton*& buttonSlot(const lesson::Cell& cell);
 
-    void buildField(ui::Station station, QWidget* sheet);
-    QPushButton* addCell(QWidget* panel, const Cell& cell, QPoint pos);
-    QPushButton*& slotOf(const Cell& cell);
+    // One handler per event for the whole family of cells; the field's model decides.
+    void ButtonClick(const lesson::Cell& cell);
+    void ButtonMouseMove(const lesson::Cell& target);
 
-    // One handler per event for the whole family of cells, driven by the plan.
-    void ButtonClick(const CellRole& role);
-    void ButtonMouseMove(const Pair& pair);
-    void apply(Step step, const Pair& pair);
-
-    struct Field {
-        std::array<std::array<QPushButton*, kTimeslots>, kAggregatePorts> aggregate{};
-        std::array<std::array<QPushButton*, kLanPorts>, mux::kSlotCount> ports{};
+    struct FieldButtons {
+        std::array<std::array<QPushButton*, lesson::kTimeslots>, lesson::kAggregatePorts>
+            aggregate{};
+        std::array<std::array<QPushButton*, lesson::kLanPorts>, lesson::kSlotCount> ports{};
     };
 
-    QTabWidget* pageControl3_;
-    std::array<Field, ui::kStations.size()> fields_{};
-    QHash<const QObject*, const Pair*> targets_;
+    lesson::CrossConnectFields& fields_;
+    QTabWidget* stationTabs_;
+    std::array<FieldButtons, lesson::kStations.size()> buttons_{};
+    QHash<const QObject*, lesson::Cell> targets_;
 };
 
 } // namespace switching

@@ -8,9 +8,10 @@ namespace ui {
 // A push button that looks and behaves as any other, but draws itself from a picture the
 // style painted once for its look (size, state, palette, font, caption): a page of hundreds
 // of buttons then repaints with one blit per button instead of a style pass and a text
-// layout each. Without Q_OBJECT on purpose: to the meta-object system, style sheets and
-// accessibility it is a plain QPushButton.
+// layout each. Style sheets and accessibility treat it as the QPushButton it derives from.
 class CachedButton : public QPushButton {
+    Q_OBJECT
+
 public:
     explicit CachedButton(const QString& text, QWidget* parent = nullptr);
 

@@ -8,9 +8,10 @@ namespace ui {
 // A label of one line of plain text that keeps the picture of its text and repaints by
 // blitting it; a page's text would otherwise be laid out and shaped again at every repaint.
 // Any other kind of label content (rich text, a pixmap, picture or movie, word wrap, a
-// frame) paints as
-// QLabel does. Without Q_OBJECT: to everything else it is a plain QLabel.
+// frame) paints as QLabel does.
 class CachedLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit CachedLabel(QWidget* parent = nullptr);
 

@@ -11,6 +11,8 @@ namespace ui {
 // small, and the big pane is made of that sample: corners copied, edges and inside filled
 // with the sample's colours, which gives the same pixels.
 class PaneStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     explicit PaneStyle(QStyle* base);
 

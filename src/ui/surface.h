@@ -13,6 +13,8 @@ namespace ui {
 // trainee (card faces, map figures, verdict lights). Marks are not an exercise's state:
 // the page that draws them clears them whenever the lesson says its surface is drawn anew.
 class Surface : public QWidget {
+    Q_OBJECT
+
 public:
     using Paint = std::function<void(QPainter&)>;
 

@@ -31,6 +31,8 @@ enum class Bevel { None, Lowered, Raised };
 
 // A panel with a one-pixel inner and outer bevel, in the look of the lesson's equipment.
 class Panel : public QFrame {
+    Q_OBJECT
+
 public:
     Panel(QWidget* parent, const QRect& geometry, Bevel inner = Bevel::None,
           Bevel outer = Bevel::Raised);

@@ -1,8 +1,17 @@
 #include "app/html_view.h"
+#include "app/start_page.h"
 #include "app/workbench.h"
+#include "indication/indication_page.h"
+#include "mux/mux_config_page.h"
+#include "network/capacity_page.h"
+#include "network/network_building_page.h"
+#include "network/registration_page.h"
+#include "quiz/quiz_page.h"
+#include "switching/switching_page.h"
 #include "ui/colours.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QAbstractButton>
@@ -130,8 +139,7 @@ void answerOneQuestion(TForm1& form1)
 
 void clickTab(TForm1& form1, int index)
 {
-    QTabBar* bar = form1.pageControl()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    fixture::clickTab(form1.pageControl(), index);
 }
 
 // Shows the whole window, opens the test by a click on tab `from` and answers one question,
@@ -248,6 +256,30 @@ private Q_SLOTS:
                                 "нагрузки в сети PDH, режим offline\""));
         QVERIFY(!workbench.form2.isVisible());
         QVERIFY(!workbench.form3.isVisible());
+    }
+
+    // Each page class is its own meta-object: findChild and qobject_cast find the page itself
+    // in its own tab, whatever the order the children were created in.
+    void everyPageIsFoundByItsClass()
+    {
+        app::Workbench workbench;
+        TForm1& form = workbench.form1;
+        form.finishBuilding();
+        QCOMPARE(qobject_cast<TForm1*>(static_cast<QWidget*>(&form)), &form);
+        const QTabWidget* pages = form.pageControl();
+        const auto inPage = [pages](QWidget* found, int page) {
+            return found && pages->widget(page)->isAncestorOf(found);
+        };
+        QVERIFY(inPage(form.findChild<app::StartPage*>(), TForm1::StartPage));
+        QVERIFY(inPage(form.findChild<app::HtmlView*>(), TForm1::TheoryPage));
+        QVERIFY(
+            inPage(form.findChild<network::NetworkBuildingPage*>(), TForm1::NetworkBuildingPage));
+        QVERIFY(inPage(form.findChild<network::RegistrationPage*>(), TForm1::RegistrationPage));
+        QVERIFY(inPage(form.findChild<network::CapacityPage*>(), TForm1::CapacityPage));
+        QVERIFY(inPage(form.findChild<mux::MuxConfigPage*>(), TForm1::MuxConfigPage));
+        QVERIFY(inPage(form.findChild<switching::SwitchingPage*>(), TForm1::SwitchingPage));
+        QVERIFY(inPage(form.findChild<indication::IndicationPage*>(), TForm1::IndicationPage));
+        QVERIFY(inPage(form.findChild<quiz::QuizPage*>(), TForm1::QuizPage));
     }
 
     void pagesBuiltAfterTheFirstFrameEndAsTheSameWindow()
@@ -431,9 +463,7 @@ private Q_SLOTS:
     void missingHtmlFolderIsNotReportedAndTriedAgain()
     {
         QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/html")).removeRecursively();
-        QStringList messages;
-        const ui::MessagePresenter old =
-            ui::setMessagePresenter([&](const QString& text) { messages << text; });
+        const fixture::MessageCapture messages;
         app::Workbench workbench;
         showStartedWorkbench(workbench);
         workbench.form1.selectPage(TForm1::StartPage);
@@ -446,8 +476,7 @@ private Q_SLOTS:
         HtmlFolder html;
         workbench.form1.activateWindow();
         QTRY_COMPARE(view->documentTitle(), QStringLiteral("1.htm"));
-        QVERIFY(messages.isEmpty());
-        ui::setMessagePresenter(old);
+        QVERIFY(messages.texts.isEmpty());
     }
 
     void sideWindowsAreSingleModelessAndKeepTheirTexts_data()

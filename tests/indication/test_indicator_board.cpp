@@ -1,9 +1,10 @@
 #include "app/workbench.h"
 #include "fixtures.h"
-#include "indication/channel_check.h"
+#include "indication/board_checks.h"
 #include "indication/indication_page.h"
 #include "indication/indicator_board.h"
 #include "ui/colours.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -14,12 +15,12 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using indication::BoardCheck;
+using indication::boardChecks;
 using indication::BoardPlace;
-using indication::ChannelCheck;
-using indication::channelChecks;
 using indication::IndicationPage;
 using indication::kSections;
-using switching::Direction;
+using lesson::Direction;
 
 namespace {
 
@@ -49,8 +50,7 @@ bool blackNear(const QImage& image, QPoint at)
 
 // The page inside a page set with one other page, shown at full size.
 struct ShownPage {
-    explicit ShownPage(const switching::CaptionSource& captions)
-        : page(new IndicationPage(captions))
+    explicit ShownPage(const lesson::CaptionSource& captions) : page(new IndicationPage(captions))
     {
         tabs.addTab(page, QStringLiteral("Индикация"));
         tabs.addTab(new QWidget, QStringLiteral("Другая"));
@@ -111,7 +111,7 @@ void IndicatorBoardTest::boardDrawsTheEmptyTable()
     for (QPoint plain : {QPoint(100, 81), QPoint(700, 81), QPoint(700, 503), QPoint(100, 681)})
         QCOMPARE(board.pixelColor(plain), ui::colour::BtnFace);
 
-    for (const ChannelCheck& c : channelChecks()) {
+    for (const BoardCheck& c : boardChecks()) {
         const QRect box = indication::indicatorBox(c.place);
         QCOMPARE(board.pixelColor(centreOf(box)), ui::colour::Gray);
         QCOMPARE(board.pixelColor(box.center().x(), box.top()), ui::colour::Black);
@@ -237,7 +237,7 @@ void IndicatorBoardTest::everyButtonLiesInItsCellBesideItsIndicator()
 {
     const FakeCaptions untouched;
     IndicationPage page(untouched);
-    for (const ChannelCheck& c : channelChecks()) {
+    for (const BoardCheck& c : boardChecks()) {
         auto* b = page.findChild<QPushButton*>(c.buttonName);
         QVERIFY(b);
         const QRect cell = indication::cellRect(c.place);
@@ -305,25 +305,25 @@ void IndicatorBoardTest::verdictShowsAtOnceAndIsGoneOnTheNextShowing()
     const auto colours = [&shown] {
         const QImage image = shown.page->grab().toImage();
         std::vector<QColor> result;
-        for (const ChannelCheck& c : channelChecks())
+        for (const BoardCheck& c : boardChecks())
             result.push_back(image.pixelColor(centreOf(indication::indicatorBox(c.place))));
         return result;
     };
-    const std::vector<QColor> grey(channelChecks().size(), ui::colour::Gray);
+    const std::vector<QColor> grey(boardChecks().size(), ui::colour::Gray);
     QVERIFY(colours() == grey);
 
     // Each click lights its own indicator only, and a second click lights it again.
-    const QString first = channelChecks().front().buttonName;
+    const QString first = boardChecks().front().buttonName;
     QTest::mouseClick(shown.button(first), Qt::LeftButton);
     std::vector<QColor> expected = grey;
     expected.front() = verdict;
     QVERIFY(colours() == expected);
-    for (const ChannelCheck& c : channelChecks())
+    for (const BoardCheck& c : boardChecks())
         QTest::mouseClick(shown.button(c.buttonName), Qt::LeftButton);
     QTest::mouseClick(shown.button(first), Qt::LeftButton);
-    QVERIFY(colours() == std::vector<QColor>(channelChecks().size(), verdict));
+    QVERIFY(colours() == std::vector<QColor>(boardChecks().size(), verdict));
     const QImage lit = shown.page->grab().toImage();
-    const QRect box = indication::indicatorBox(channelChecks().front().place);
+    const QRect box = indication::indicatorBox(boardChecks().front().place);
     QCOMPARE(lit.pixelColor(box.center().x(), box.top()), ui::colour::Black);
 
     shown.tabs.setCurrentIndex(1);
@@ -331,7 +331,7 @@ void IndicatorBoardTest::verdictShowsAtOnceAndIsGoneOnTheNextShowing()
     QVERIFY(colours() == grey);
 }
 
-// The page in its place in the main window, reading the real switching page.
+// The page in its place in the main window, reading the window's cross-connect fields.
 void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
 {
     app::Workbench workbench;
@@ -340,18 +340,17 @@ void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
     form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
     QTabWidget* pages = form1.pageControl();
-    QTabBar* tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::IndicationPage).center());
+    fixture::clickTab(pages, TForm1::IndicationPage);
     QWidget* page = pages->widget(TForm1::IndicationPage);
     QCOMPARE(pages->currentWidget(), page);
 
-    const ChannelCheck& check = checkByButton(QStringLiteral("Button1032"));
+    const BoardCheck& check = checkByButton(QStringLiteral("Button1032"));
     const QPoint centre = centreOf(indication::indicatorBox(check.place));
     QTest::mouseClick(page->findChild<QPushButton*>(check.buttonName), Qt::LeftButton);
     QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Red);
 
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::SwitchingPage).center());
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::IndicationPage).center());
+    fixture::clickTab(pages, TForm1::SwitchingPage);
+    fixture::clickTab(pages, TForm1::IndicationPage);
     QCOMPARE(pages->currentWidget(), page);
     QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Gray);
 }

@@ -1,11 +1,11 @@
 #include "app/workbench.h"
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/slot_verdict.h"
+#include "lesson/station.h"
 #include "mux/front_panel.h"
-#include "mux/slot_verdict.h"
 #include "ui/colours.h"
-#include "ui/message_box.h"
-#include "ui/station.h"
 #include "ui/surface.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QAbstractItemView>
@@ -16,30 +16,15 @@
 #include <QTabWidget>
 #include <QtTest>
 
-using ui::Station;
+using lesson::Station;
 
-Q_DECLARE_METATYPE(ui::Station)
+Q_DECLARE_METATYPE(lesson::Station)
 
 namespace {
 
 // The texts themselves are held against the lesson's wording in the rules test.
-const QString kRefusal = mux::kSlotRefusal;
-const QString kRight = mux::kEmptySlotRight;
-
-// Collects the texts of the message boxes shown while it lives.
-class MessageLog {
-public:
-    MessageLog()
-        : previous_(ui::setMessagePresenter([this](const QString& text) { texts << text; }))
-    {
-    }
-    ~MessageLog() { ui::setMessagePresenter(std::move(previous_)); }
-
-    QStringList texts;
-
-private:
-    ui::MessagePresenter previous_;
-};
+const QString kRefusal = lesson::kSlotRefusal;
+const QString kRight = lesson::kEmptySlotRight;
 
 // The workbench shown large enough for the whole page, on the MUX page.
 struct MuxBench {
@@ -66,17 +51,13 @@ struct MuxBench {
     ui::Surface* panel(Station station)
     {
         return form1().findChild<ui::Surface*>(
-            QStringLiteral("PaintBox%1").arg(5 + ui::stationIndex(station)));
+            QStringLiteral("PaintBox%1").arg(5 + lesson::stationIndex(station)));
     }
 
-    // A tab click of the trainee's.
-    static void clickTab(QTabWidget* tabs, int index)
+    void showStation(Station station)
     {
-        QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        fixture::clickTab(stationTabs(), lesson::stationIndex(station));
     }
-
-    void showStation(Station station) { clickTab(stationTabs(), ui::stationIndex(station)); }
 
     QColor pixel(Station station, QPoint at)
     {
@@ -137,9 +118,9 @@ private Q_SLOTS:
         QVERIFY(tabs);
         QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->currentIndex(), 0);
-        for (Station station : ui::kStations) {
-            const int i = ui::stationIndex(station);
-            QCOMPARE(tabs->tabText(i), ui::stationTabCaption(station));
+        for (Station station : lesson::kStations) {
+            const int i = lesson::stationIndex(station);
+            QCOMPARE(tabs->tabText(i), lesson::stationTabCaption(station));
             QCOMPARE(tabs->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(6 + i));
             QCOMPARE(bench.panel(station)->parentWidget(), tabs->widget(i));
             QCOMPARE(bench.panel(station)->geometry(), QRect(40, 360, 1185, 273));
@@ -182,9 +163,10 @@ private Q_SLOTS:
         QFETCH(int, slot);
         MuxBench bench;
         QComboBox* box = bench.box(number);
-        QCOMPARE(box->parentWidget(), bench.stationTabs()->widget(ui::stationIndex(station)));
-        QCOMPARE(box->accessibleName(),
-                 QStringLiteral("Станция %1, слот %2").arg(ui::stationLetter(station)).arg(slot));
+        QCOMPARE(box->parentWidget(), bench.stationTabs()->widget(lesson::stationIndex(station)));
+        QCOMPARE(
+            box->accessibleName(),
+            QStringLiteral("Станция %1, слот %2").arg(lesson::stationLetter(station)).arg(slot));
         const int left = 40 + mux::slotColumnLeft(slot);
         QVERIFY2(box->x() > left && box->geometry().right() < left + 55,
                  qPrintable(QString::number(box->x())));
@@ -193,8 +175,8 @@ private Q_SLOTS:
     void freshPanelShowsEmptySlots_data()
     {
         QTest::addColumn<Station>("station");
-        for (Station s : ui::kStations)
-            QTest::newRow(qPrintable(ui::stationLetter(s))) << s;
+        for (Station s : lesson::kStations)
+            QTest::newRow(qPrintable(lesson::stationLetter(s))) << s;
     }
 
     void freshPanelShowsEmptySlots()
@@ -214,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(panel.pixelColor(12, 65), ui::colour::GradientInactiveCaption);
         QCOMPARE(panel.pixelColor(20, 65), ui::colour::Black);
         QCOMPARE(panel.pixelColor(1110, 215), ui::colour::DkShadow3D); // power switch
-        for (int slot = 0; slot < mux::kSlotCount; ++slot) {
+        for (int slot = 0; slot < lesson::kSlotCount; ++slot) {
             const int left = mux::slotColumnLeft(slot);
             QCOMPARE(panel.pixelColor(ledCentre(left)), ui::colour::Silver);
             QCOMPARE(panel.pixelColor(handleCentre(left)), ui::colour::Silver);
@@ -228,14 +210,14 @@ private Q_SLOTS:
     {
         MuxBench bench;
         QImage images[5];
-        for (Station s : ui::kStations) {
+        for (Station s : lesson::kStations) {
             bench.showStation(s);
-            images[ui::stationIndex(s)] = bench.panel(s)->grab().toImage();
+            images[lesson::stationIndex(s)] = bench.panel(s)->grab().toImage();
         }
         for (int i = 1; i < 4; ++i)
             QCOMPARE(images[i], images[0]);
         const QImage& a = images[0];
-        const QImage& d = images[ui::stationIndex(Station::D)];
+        const QImage& d = images[lesson::stationIndex(Station::D)];
         const QRect upper = mux::box(938, 87, 958, 103);
         const QRect lower = mux::box(938, 204, 958, 220);
         bool differs = false;
@@ -272,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(int, pick);
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         bench.showStation(station);
         const int left = mux::slotColumnLeft(slot);
         for (int round = 0; round < 2; ++round) {
@@ -306,7 +288,7 @@ private Q_SLOTS:
     void wrongChoiceIsRefusedAndErasesNothing()
     {
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         QComboBox* box = bench.box(1);
         choose(box, QStringLiteral("4ToP"));
         choose(box, QStringLiteral("8АК"));
@@ -335,7 +317,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QString, message);
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         bench.showStation(station);
         choose(bench.box(number), entry);
         QCOMPARE(messages.texts, QStringList{message});
@@ -359,9 +341,9 @@ private Q_SLOTS:
         choose(bench.box(15), QStringLiteral("4МБ"));
         QTabWidget* away = leaveThePage ? bench.form1().pageControl() : bench.stationTabs();
         const int back = away->currentIndex();
-        MuxBench::clickTab(away, back == 0 ? 1 : 0);
+        fixture::clickTab(away, back == 0 ? 1 : 0);
         QVERIFY(!bench.panel(Station::A)->isVisible());
-        MuxBench::clickTab(away, back);
+        fixture::clickTab(away, back);
         QVERIFY(bench.panel(Station::A)->isVisible());
         const QImage panel = bench.panel(Station::A)->grab().toImage();
         QCOMPARE(panel.pixelColor(ledCentre(mux::slotColumnLeft(0))), ui::colour::Silver);
@@ -398,7 +380,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(bool, pressReturn);
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         QComboBox* box = bench.box(number);
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
         type(box, typed);
@@ -420,7 +402,7 @@ private Q_SLOTS:
     void listClosedWithoutChoiceJudgesNothing()
     {
         MuxBench bench;
-        MessageLog messages;
+        fixture::MessageCapture messages;
         QComboBox* box = bench.box(9);
         box->showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));

@@ -1,8 +1,7 @@
-#include "mux/card_catalogue.h"
+#include "lesson/card_catalogue.h"
 #include "mux/front_panel.h"
 #include "mux/scheme_picture.h"
 #include "mux/slot_box.h"
-#include "mux/slot_verdict.h"
 #include "test_main.h"
 #include "ui/fonts.h"
 
@@ -10,41 +9,12 @@
 
 #include <set>
 
-using mux::Card;
-using ui::Station;
+using lesson::Card;
+using lesson::Station;
 
-Q_DECLARE_METATYPE(ui::Station)
+Q_DECLARE_METATYPE(lesson::Station)
 
 namespace {
-
-const QString kRefusal =
-    QStringLiteral("             Неправильно !\r\r         Смотрите рисунок!  ");
-const QString kRight = QStringLiteral("      Правильно !");
-
-// The slot plans as the lesson's table gives them: one row per slot, stations А … Д.
-const char* const kPlanTable[mux::kSlotCount][5] = {
-    {"4ToP", "4ToP", "4ToP", "4ToP", "4ToP"},    {"8АК", "8АК", "8АК", "8АК", "8АК"},
-    {"4АЛ", "4АЛ", "8АК", "4АЛ", "8АК"},         {"4АЛ", "4С64", "4АЛ", "4С64", "4АЛ"},
-    {"4АЛ", "4С64", "4С64", "4С64", "4АЛ"},      {"4С64", "LAN", "4С64", "LAN", "4С64"},
-    {"4С64", "4ТЧ", "LAN", "4ТЧ", "4С64"},       {"4С64", "4ТЧ", "4ТЧ", "4ТЧ", "LAN"},
-    {"LAN", "4МБ", "4ТЧ", "4МБ", "4ТЧ"},         {"4ТЧ", "4МБ", "4МБ", "4МБ", "4ТЧ"},
-    {"4ТЧ", "пусто", "4МБ", "пусто", "4МБ"},     {"4ТЧ", "пусто", "пусто", "пусто", "4МБ"},
-    {"4МБ", "пусто", "пусто", "пусто", "пусто"}, {"4МБ", "пусто", "пусто", "пусто", "пусто"},
-    {"4МБ", "пусто", "пусто", "пусто", "пусто"}, {"пусто", "пусто", "пусто", "пусто", "пусто"},
-};
-
-bool hasLatinLetter(const QString& s)
-{
-    return std::any_of(s.begin(), s.end(),
-                       [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
-}
-
-bool hasCyrillicLetter(const QString& s)
-{
-    return std::any_of(s.begin(), s.end(), [](QChar c) {
-        return c.isLetter() && c.script() == QChar::Script_Cyrillic;
-    });
-}
 
 // The pixels in which two pictures differ, as the smallest rectangle holding them.
 QRect differenceBounds(const QImage& a, const QImage& b)
@@ -65,119 +35,11 @@ class MuxRulesTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { ui::installFontSubstitutes(); }
 
-    void catalogueKeepsLatinAndCyrillicLettersApart()
-    {
-        const QStringList expected{QStringLiteral("8АК"),  QStringLiteral("4АЛ"),
-                                   QStringLiteral("4С64"), QStringLiteral("LAN"),
-                                   QStringLiteral("4ТЧ"),  QStringLiteral("4МБ"),
-                                   QStringLiteral("4ToP"), QStringLiteral("пусто")};
-        QStringList names;
-        for (Card card : mux::kCatalogue)
-            names << mux::cardName(card);
-        QCOMPARE(names, expected);
-        for (const QString& name : names) {
-            const bool latin = name == QLatin1String("LAN") || name == QLatin1String("4ToP");
-            QVERIFY2(latin ? !hasCyrillicLetter(name) : !hasLatinLetter(name), qPrintable(name));
-        }
-    }
-
-    void derivedPlansMatchTheLessonsTable()
-    {
-        for (Station station : ui::kStations) {
-            const mux::SlotPlan& plan = mux::slotPlan(station);
-            for (int slot = 0; slot < mux::kSlotCount; ++slot)
-                QCOMPARE(mux::cardName(plan[slot]),
-                         QString::fromUtf8(kPlanTable[slot][ui::stationIndex(station)]));
-        }
-        QCOMPARE(mux::slotPlan(Station::B), mux::slotPlan(Station::G));
-    }
-
-    void lanSlotOfEachStation_data()
-    {
-        QTest::addColumn<Station>("station");
-        QTest::addColumn<int>("slot");
-        QTest::newRow("А") << Station::A << 8;
-        QTest::newRow("Б") << Station::B << 5;
-        QTest::newRow("В") << Station::V << 6;
-        QTest::newRow("Г") << Station::G << 5;
-        QTest::newRow("Д") << Station::D << 7;
-    }
-
-    void lanSlotOfEachStation()
-    {
-        QFETCH(Station, station);
-        QFETCH(int, slot);
-        QCOMPARE(mux::lanSlot(station), slot);
-    }
-
-    void verdict_data()
-    {
-        QTest::addColumn<Station>("station");
-        QTest::addColumn<int>("slot");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("drawFace");
-        QTest::addColumn<QString>("message");
-
-        const QString none;
-        QTest::newRow("right_card_draws_silently") << Station::A << 1 << "8АК" << true << none;
-        QTest::newRow("aggregate_card_in_slot_0") << Station::D << 0 << "4ToP" << true << none;
-        QTest::newRow("lan_at_А_slot_8") << Station::A << 8 << "LAN" << true << none;
-        QTest::newRow("lan_at_Б_slot_5") << Station::B << 5 << "LAN" << true << none;
-        QTest::newRow("lan_at_В_slot_6") << Station::V << 6 << "LAN" << true << none;
-        QTest::newRow("lan_at_Г_slot_5") << Station::G << 5 << "LAN" << true << none;
-        QTest::newRow("lan_at_Д_slot_7") << Station::D << 7 << "LAN" << true << none;
-        QTest::newRow("lan_one_slot_off") << Station::A << 7 << "LAN" << false << kRefusal;
-        QTest::newRow("empty_slot_15_at_А") << Station::A << 15 << "пусто" << false << kRight;
-        QTest::newRow("empty_slot_10_at_Б") << Station::B << 10 << "пусто" << false << kRight;
-        QTest::newRow("empty_in_card_slot") << Station::A << 1 << "пусто" << false << kRefusal;
-        QTest::newRow("card_in_empty_slot") << Station::B << 10 << "4МБ" << false << kRefusal;
-        QTest::newRow("aggregate_card_off_slot_0")
-            << Station::A << 1 << "4ToP" << false << kRefusal;
-        QTest::newRow("cyrillic_look_alike_4ТоР")
-            << Station::A << 0 << QStringLiteral("4\u0422\u043e\u0420") << false << kRefusal;
-        QTest::newRow("latin_look_alike_8AK") << Station::A << 1 << "8AK" << false << kRefusal;
-        QTest::newRow("other_case") << Station::A << 8 << "lan" << false << kRefusal;
-        QTest::newRow("trailing_blank") << Station::A << 1 << "8АК " << false << kRefusal;
-        QTest::newRow("empty_text_in_card_slot") << Station::A << 1 << "" << false << kRefusal;
-        QTest::newRow("empty_text_in_empty_slot") << Station::A << 15 << "" << false << kRefusal;
-    }
-
-    void verdict()
-    {
-        QFETCH(Station, station);
-        QFETCH(int, slot);
-        QFETCH(QString, text);
-        QFETCH(bool, drawFace);
-        QFETCH(QString, message);
-        const mux::SlotVerdict v = mux::slotVerdict(station, slot, text);
-        QCOMPARE(v.drawFace, drawFace);
-        QCOMPARE(v.message, message);
-    }
-
-    void messagesKeepTheirBlanks()
-    {
-        QCOMPARE(mux::slotVerdict(Station::A, 1, {}).message.size(), 56);
-        QCOMPARE(mux::slotVerdict(Station::A, 15, QStringLiteral("пусто")).message.size(), 17);
-    }
-
-    void stationsBAndGAcceptTheSameChoices()
-    {
-        for (int slot = 0; slot < mux::kSlotCount; ++slot) {
-            for (Card card : mux::kCatalogue) {
-                const QString text = mux::cardName(card);
-                const mux::SlotVerdict b = mux::slotVerdict(Station::B, slot, text);
-                const mux::SlotVerdict g = mux::slotVerdict(Station::G, slot, text);
-                QCOMPARE(b.drawFace, g.drawFace);
-                QCOMPARE(b.message, g.message);
-            }
-        }
-    }
-
     void everyBoxNumberNamesOneSlot()
     {
         std::set<int> numbers;
-        for (Station station : ui::kStations)
-            for (int slot = 0; slot < mux::kSlotCount; ++slot)
+        for (Station station : lesson::kStations)
+            for (int slot = 0; slot < lesson::kSlotCount; ++slot)
                 numbers.insert(mux::comboBoxNumber(station, slot));
         QCOMPARE(numbers.size(), std::size_t(80));
         QCOMPARE(*numbers.begin(), 1);
@@ -186,13 +48,13 @@ private Q_SLOTS:
 
     void schemePicturesFollowThePlans()
     {
-        const QImage a = mux::schemePicture(mux::slotPlan(Station::A));
+        const QImage a = mux::schemePicture(lesson::slotPlan(Station::A));
         QCOMPARE(a.size(), QSize(1099, 237));
         QCOMPARE(a.pixelColor(20, 20), QColor(Qt::white));
         QCOMPARE(a.pixelColor(0, 100), QColor(Qt::black));
-        QCOMPARE(mux::schemePicture(mux::slotPlan(Station::B)),
-                 mux::schemePicture(mux::slotPlan(Station::G)));
-        QVERIFY(mux::schemePicture(mux::slotPlan(Station::B)) != a);
+        QCOMPARE(mux::schemePicture(lesson::slotPlan(Station::B)),
+                 mux::schemePicture(lesson::slotPlan(Station::G)));
+        QVERIFY(mux::schemePicture(lesson::slotPlan(Station::B)) != a);
     }
 
     void schemeColumnsRunFromSlot15ToSlot0_data()
@@ -208,7 +70,7 @@ private Q_SLOTS:
     {
         QFETCH(int, slot);
         QFETCH(int, column);
-        mux::SlotPlan plan = mux::slotPlan(Station::A);
+        lesson::SlotPlan plan = lesson::slotPlan(Station::A);
         const QImage before = mux::schemePicture(plan);
         plan[slot] = plan[slot] == Card::Lan ? Card::AK8 : Card::Lan;
         const QRect changed = differenceBounds(before, mux::schemePicture(plan));

@@ -1,6 +1,6 @@
 #include "app/workbench.h"
+#include "lesson/channel_plan.h"
 #include "network/capacity_page.h"
-#include "switching/channel_plan.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -41,9 +41,9 @@ std::map<CellKey, QStringList> readTable(const QWidget& page)
     return cells;
 }
 
-int channelCount(switching::ConnectionKind kind, switching::Direction direction)
+int channelCount(lesson::ConnectionKind kind, lesson::Direction direction)
 {
-    const auto& all = switching::channels();
+    const auto& all = lesson::channels();
     return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& c) {
         return c.kind == kind && c.direction == direction;
     }));
@@ -113,20 +113,20 @@ void CapacityTest::numbersAreTheChannelPlanCountedByDirectionAndKind()
 {
     network::CapacityPage page;
     const auto table = readTable(page);
-    constexpr std::array directions{switching::Direction::AV, switching::Direction::BG,
-                                    switching::Direction::AD};
+    constexpr std::array directions{lesson::Direction::AV, lesson::Direction::BG,
+                                    lesson::Direction::AD};
     int total = 0;
     for (std::size_t d = 0; d < directions.size(); ++d) {
         const int column = static_cast<int>(d) + 1;
-        QCOMPARE(table.at({0, column}).join(QString()), switching::directionName(directions[d]));
-        for (std::size_t k = 0; k < switching::kConnectionKinds.size(); ++k) {
-            const int count = channelCount(switching::kConnectionKinds[k], directions[d]);
+        QCOMPARE(table.at({0, column}).join(QString()), lesson::directionName(directions[d]));
+        for (std::size_t k = 0; k < lesson::kConnectionKinds.size(); ++k) {
+            const int count = channelCount(lesson::kConnectionKinds[k], directions[d]);
             QCOMPARE(table.at({static_cast<int>(k) + 1, column}).join(QString()),
                      QString::number(count));
             total += count;
         }
     }
-    QCOMPARE(total, static_cast<int>(switching::channels().size()));
+    QCOMPARE(total, static_cast<int>(lesson::channels().size()));
 }
 
 WORKBENCH_TEST_MAIN(CapacityTest)

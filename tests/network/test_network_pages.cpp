@@ -1,9 +1,10 @@
 #include "app/tform1.h"
 #include "app/workbench.h"
-#include "network/registration_plan.h"
-#include "network/wavelength_check.h"
-#include "ui/message_box.h"
+#include "lesson/registration_rules.h"
+#include "lesson/wavelength_check.h"
+#include "network/registration_layout.h"
 #include "ui/surface.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@
 #include <QSet>
 #include <QTest>
 
-using ui::Station;
+using lesson::Station;
 
 Q_DECLARE_METATYPE(Station)
 
@@ -24,13 +25,12 @@ namespace {
 
 // The main window shown at full size, with every message the pages show collected.
 struct Lesson {
-    Lesson() : previous(ui::setMessagePresenter([this](const QString& text) { messages << text; }))
+    Lesson()
     {
         form.resize(1300, 800);
         QVERIFY(workbench_test::showWithAllPages(form));
         form.activateWindow();
     }
-    ~Lesson() { ui::setMessagePresenter(previous); }
 
     template <class T = QWidget> T* find(const QString& name) const
     {
@@ -40,8 +40,7 @@ struct Lesson {
         return w;
     }
 
-    QStringList messages;
-    ui::MessagePresenter previous;
+    fixture::MessageCapture captured;
     TForm1 form;
 };
 
@@ -62,21 +61,21 @@ QString name(const char* prefix, int number)
 
 QComboBox* typeBox(const Lesson& l, Station s)
 {
-    return l.find<QComboBox>(name("ComboBox", 81 + ui::stationIndex(s)));
+    return l.find<QComboBox>(name("ComboBox", 81 + lesson::stationIndex(s)));
 }
 QPlainTextEdit* commandBox(const Lesson& l, Station s)
 {
-    return l.find<QPlainTextEdit>(name("Memo", 1 + ui::stationIndex(s)));
+    return l.find<QPlainTextEdit>(name("Memo", 1 + lesson::stationIndex(s)));
 }
 QPushButton* checkButton(const Lesson& l, Station s)
 {
     static const char* const names[] = {"Button635", "Button655", "Button659", "Button782",
                                         "Button783"};
-    return l.find<QPushButton>(QString::fromLatin1(names[ui::stationIndex(s)]));
+    return l.find<QPushButton>(QString::fromLatin1(names[lesson::stationIndex(s)]));
 }
 QLabel* mapLabel(const Lesson& l, Station s)
 {
-    const QString text = QStringLiteral("Ст. ") + ui::stationLetter(s);
+    const QString text = QStringLiteral("Ст. ") + lesson::stationLetter(s);
     for (QLabel* label : l.form.findChildren<QLabel*>()) {
         if (label->text() == text)
             return label;
@@ -90,9 +89,9 @@ void chooseRightType(Lesson& l, Station s)
 {
     QComboBox* box = typeBox(l, s);
     box->setFocus();
-    while (box->currentText() != network::kExpectedType)
+    while (box->currentText() != lesson::kExpectedType)
         QTest::keyClick(box, Qt::Key_Down);
-    l.messages.clear();
+    l.captured.texts.clear();
 }
 
 // Types the station's commands line by line and presses its check button.
@@ -101,7 +100,7 @@ void registerStation(Lesson& l, Station s)
     chooseRightType(l, s);
     QPlainTextEdit* box = commandBox(l, s);
     box->clear();
-    const auto lines = network::expectedCommands(s);
+    const auto lines = lesson::expectedCommands(s);
     for (const QString& line : lines) {
         typeText(box, line);
         QTest::keyClick(box, Qt::Key_Return);
@@ -169,14 +168,14 @@ void NetworkPagesTest::wavelengthsAreTypedRowByRowAndJudged()
     }
     auto* check = l.find<QPushButton>(QStringLiteral("Button1"));
     QTest::mouseClick(check, Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{network::kWavelengthsRight});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kWavelengthsRight});
 
     // Judged again after a correction, the edits keeping their texts.
     auto* last = l.find<QLineEdit>(QStringLiteral("Edit10"));
     last->selectAll();
     typeText(last, QStringLiteral("1,5"));
     QTest::mouseClick(check, Qt::LeftButton);
-    QCOMPARE(l.messages.last(), network::kWavelengthsWrong);
+    QCOMPARE(l.captured.texts.last(), lesson::kWavelengthsWrong);
     QCOMPARE(last->text(), QStringLiteral("1,5"));
     QCOMPARE(l.find<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("1,5"));
 }
@@ -311,20 +310,20 @@ void NetworkPagesTest::typeBoxJudgesEachChosenEntryOnce()
 
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(box->currentText(), QStringLiteral("точка-точка"));
-    QCOMPARE(l.messages, QStringList{network::kTypeWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kTypeWrong});
     QVERIFY(!commandBox(l, Station::B)->isVisible());
     QVERIFY(!checkButton(l, Station::B)->isVisible());
 
     QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(box->currentText(), network::kExpectedType);
-    QCOMPARE(l.messages.size(), 1);
+    QCOMPARE(box->currentText(), lesson::kExpectedType);
+    QCOMPARE(l.captured.texts.size(), 1);
     QVERIFY(commandBox(l, Station::B)->isVisible());
     QVERIFY(checkButton(l, Station::B)->isVisible());
     QCOMPARE(commandBox(l, Station::B)->document()->blockCount(), 1);
 
     // Choosing the wrong entry again does not close the block.
     QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(l.messages, QStringList(2, network::kTypeWrong));
+    QCOMPARE(l.captured.texts, QStringList(2, lesson::kTypeWrong));
     QVERIFY(commandBox(l, Station::B)->isVisible());
     QVERIFY(checkButton(l, Station::B)->isVisible());
     QVERIFY(!commandBox(l, Station::A)->isVisible());
@@ -337,10 +336,10 @@ void NetworkPagesTest::typingTheTypeJudgesEveryLetter()
     QVERIFY(QTest::qWaitForWindowActive(&l.form));
     QComboBox* box = typeBox(l, Station::V);
     box->setFocus();
-    typeText(box->lineEdit(), network::kExpectedType);
-    QCOMPARE(box->currentText(), network::kExpectedType);
+    typeText(box->lineEdit(), lesson::kExpectedType);
+    QCOMPARE(box->currentText(), lesson::kExpectedType);
     // One verdict for each letter that does not yet complete the type, none for the last.
-    QCOMPARE(l.messages, QStringList(network::kExpectedType.size() - 1, network::kTypeWrong));
+    QCOMPARE(l.captured.texts, QStringList(lesson::kExpectedType.size() - 1, lesson::kTypeWrong));
     QVERIFY(commandBox(l, Station::V)->isVisible());
     QCOMPARE(box->count(), 2);
 }
@@ -351,11 +350,11 @@ void NetworkPagesTest::wrongCommandsReferToTheTheory()
     l.form.selectPage(TForm1::RegistrationPage);
     chooseRightType(l, Station::A);
     QPlainTextEdit* box = commandBox(l, Station::A);
-    const auto lines = network::expectedCommands(Station::A);
+    const auto lines = lesson::expectedCommands(Station::A);
     box->setPlainText(lines[0] + QLatin1Char('\n') + lines[1] + QStringLiteral(" \n") + lines[2] +
                       QLatin1Char('\n') + lines[3]);
     QTest::mouseClick(checkButton(l, Station::A), Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{network::kCommandsWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kCommandsWrong});
     QVERIFY(!mapLabel(l, Station::A)->isVisible());
     QVERIFY(!isBlack(mapImage(l), kCircleTops[0]));
 }
@@ -364,11 +363,11 @@ void NetworkPagesTest::registeringAllFiveDrawsTheClosedRing()
 {
     Lesson l;
     l.form.selectPage(TForm1::RegistrationPage);
-    for (Station s : ui::kStations) {
+    for (Station s : lesson::kStations) {
         registerStation(l, s);
         QVERIFY(mapLabel(l, s)->isVisible());
     }
-    QCOMPARE(l.messages, QStringList());
+    QCOMPARE(l.captured.texts, QStringList());
     const QImage map = mapImage(l);
     for (const QList<QPoint>& points : {kMeetingPoints, kLinePoints, kCircleTops}) {
         for (QPoint p : points)
@@ -421,7 +420,7 @@ void NetworkPagesTest::hostileTextOnlyGetsTheVerdicts_data()
                        u'\u202e', u'\u2028', u'\ufeff'})
         controls += QChar(c);
     QTest::newRow("ten_thousand_letters") << QString(10000, QLatin1Char('x'));
-    QTest::newRow("answer_ten_thousand_times") << network::kExpectedType.repeated(625);
+    QTest::newRow("answer_ten_thousand_times") << lesson::kExpectedType.repeated(625);
     QTest::newRow("control_characters") << controls + QStringLiteral("1,3");
     QTest::newRow("emoji") << QStringLiteral(
         "1,3😀 точка‍многоточка 👩‍👩‍👧");
@@ -437,29 +436,29 @@ void NetworkPagesTest::hostileTextOnlyGetsTheVerdicts()
     for (int i = 1; i <= 10; ++i)
         l.find<QLineEdit>(name("Edit", i))->insert(text);
     QTest::mouseClick(l.find(QStringLiteral("Button1")), Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{network::kWavelengthsWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kWavelengthsWrong});
 
     l.form.selectPage(TForm1::RegistrationPage);
-    l.messages.clear();
+    l.captured.texts.clear();
     typeBox(l, Station::G)->lineEdit()->insert(text);
-    QCOMPARE(l.messages, QStringList{network::kTypeWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kTypeWrong});
     QVERIFY(!commandBox(l, Station::G)->isVisible());
 
     chooseRightType(l, Station::G);
-    l.messages.clear();
+    l.captured.texts.clear();
     QPlainTextEdit* box = commandBox(l, Station::G);
     box->insertPlainText(text);
     QTest::mouseClick(checkButton(l, Station::G), Qt::LeftButton);
-    QCOMPARE(l.messages, QStringList{network::kCommandsWrong});
+    QCOMPARE(l.captured.texts, QStringList{lesson::kCommandsWrong});
     QVERIFY(!mapLabel(l, Station::G)->isVisible());
 
     // After the four right lines, whatever follows is not read.
-    const auto lines = network::expectedCommands(Station::G);
+    const auto lines = lesson::expectedCommands(Station::G);
     box->setPlainText(QStringList(lines.begin(), lines.end()).join(QStringLiteral("\r\n")));
     box->moveCursor(QTextCursor::End);
     box->insertPlainText(QLatin1Char('\n') + text);
     QTest::mouseClick(checkButton(l, Station::G), Qt::LeftButton);
-    QCOMPARE(l.messages.size(), 1);
+    QCOMPARE(l.captured.texts.size(), 1);
     QVERIFY(mapLabel(l, Station::G)->isVisible());
 }
 
@@ -469,7 +468,7 @@ void NetworkPagesTest::unlabelledControlsHaveDistinctAccessibleNames()
     QWidgetList controls;
     for (int i = 1; i <= 10; ++i)
         controls << l.find(name("Edit", i));
-    for (Station s : ui::kStations)
+    for (Station s : lesson::kStations)
         controls << typeBox(l, s) << commandBox(l, s) << checkButton(l, s);
     QSet<QString> names;
     for (QWidget* w : controls) {

@@ -1,7 +1,7 @@
 #include "app/tform1.h"
 #include "app/workbench.h"
-#include "quiz/question_bank.h"
-#include "ui/message_box.h"
+#include "lesson/question_bank.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -31,22 +31,14 @@ QString message(int right, const QString& grade)
 }
 
 // Records the message boxes instead of showing them, with the page shown at that moment.
-class MessageSpy {
-public:
+struct MessageSpy {
     explicit MessageSpy(const QTabWidget* pages)
-        : previous_(ui::setMessagePresenter([this, pages](const QString& text) {
-              texts.append(text);
-              pagesWhenShown.append(pages->currentIndex());
-          }))
+        : capture([this, pages](const QString&) { pagesWhenShown.append(pages->currentIndex()); })
     {
     }
-    ~MessageSpy() { ui::setMessagePresenter(previous_); }
 
-    QStringList texts;
     QList<int> pagesWhenShown;
-
-private:
-    ui::MessagePresenter previous_;
+    fixture::MessageCapture capture;
 };
 
 // The main window with the test page's controls, driven by real clicks.
@@ -68,16 +60,12 @@ struct QuizWindow {
         return memo && next && counter && answers[0] && answers[1] && answers[2];
     }
 
-    void clickTab(int index)
-    {
-        QTabBar* bar = pages->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
+    void clickTab(int index) { fixture::clickTab(pages, index); }
 
     // The bank question on screen, found by its text.
-    const quiz::ttst* questionOnScreen() const
+    const lesson::ttst* questionOnScreen() const
     {
-        for (const quiz::ttst& q : quiz::kQuestionBank) {
+        for (const lesson::ttst& q : lesson::kQuestionBank) {
             if (QString::fromUtf8(q.question) == memo->toPlainText())
                 return &q;
         }
@@ -120,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(w.counter->text(), QStringLiteral("Вопрос 1 из 20"));
         QVERIFY(w.next->isEnabled());
         QVERIFY(w.noneChecked());
-        const quiz::ttst* q = w.questionOnScreen();
+        const lesson::ttst* q = w.questionOnScreen();
         QVERIFY(q);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(w.answers[k]->text(), QLatin1Char(' ') + QString::fromUtf8(q->answer[k]));
@@ -150,7 +138,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             w.pressNext();
 
-        QCOMPARE(spy.texts, QStringList{message(0, kFailing)});
+        QCOMPARE(spy.capture.texts, QStringList{message(0, kFailing)});
         QCOMPARE(spy.pagesWhenShown, QList<int>{TForm1::StartPage});
         QCOMPARE(w.pages->currentIndex(), int(TForm1::StartPage));
         // The switch was the program's: the finished run is still there.
@@ -181,10 +169,10 @@ private Q_SLOTS:
         MessageSpy spy(w.pages);
         w.clickTab(TForm1::QuizPage);
 
-        QSet<const quiz::ttst*> asked;
+        QSet<const lesson::ttst*> asked;
         int lastChecked = 0;
         for (int position = 1; position <= 20; ++position) {
-            const quiz::ttst* q = w.questionOnScreen();
+            const lesson::ttst* q = w.questionOnScreen();
             QVERIFY(q);
             QVERIFY2(!asked.contains(q), "a question came twice");
             asked.insert(q);
@@ -192,18 +180,18 @@ private Q_SLOTS:
             lastChecked = position <= right ? q->rightAnswer : q->rightAnswer % 3 + 1;
             w.check(lastChecked);
             QVERIFY(w.answers[lastChecked - 1]->isChecked());
-            QVERIFY(spy.texts.isEmpty());
+            QVERIFY(spy.capture.texts.isEmpty());
             w.pressNext();
             QCOMPARE(w.counter->text(),
                      QStringLiteral("Вопрос %1 из 20").arg(std::min(position + 1, 20)));
         }
 
-        QCOMPARE(spy.texts, QStringList{message(right, grade)});
+        QCOMPARE(spy.capture.texts, QStringList{message(right, grade)});
         QCOMPARE(spy.pagesWhenShown, QList<int>{pageAfter});
         QCOMPARE(w.pages->currentIndex(), pageAfter);
         QVERIFY(!w.next->isEnabled());
         // The 21st question of the order is shown, never asked; the last check stays.
-        const quiz::ttst* shown = w.questionOnScreen();
+        const lesson::ttst* shown = w.questionOnScreen();
         QVERIFY(shown);
         QVERIFY(!asked.contains(shown));
         QVERIFY(w.answers[lastChecked - 1]->isChecked());

@@ -1,13 +1,14 @@
 #include "lesson.h"
 
-#include "indication/channel_check.h"
-#include "mux/slot_verdict.h"
-#include "network/registration_plan.h"
-#include "network/wavelength_check.h"
-#include "quiz/question_bank.h"
+#include "indication/board_checks.h"
+#include "lesson/channel_plan.h"
+#include "lesson/question_bank.h"
+#include "lesson/registration_rules.h"
+#include "lesson/slot_verdict.h"
+#include "lesson/test_run.h"
+#include "lesson/wavelength_check.h"
+#include "network/registration_layout.h"
 #include "quiz/quiz_page.h"
-#include "quiz/test_run.h"
-#include "switching/channel_plan.h"
 #include "switching/switching_page.h"
 #include "ui/surface.h"
 #include "workbench_test_main.h"
@@ -29,31 +30,34 @@
 #include <QTextEdit>
 
 namespace reliability {
+namespace {
 
-MessageRecorder::MessageRecorder()
-    : previous_(ui::setMessagePresenter([this](const QString& text) { texts_.append(text); }))
-{
-}
+// The cross-connect captions as the cells show them.
+class ShownCaptions : public lesson::CaptionSource {
+public:
+    explicit ShownCaptions(const switching::SwitchingPage& page) : page_(page) {}
 
-MessageRecorder::~MessageRecorder()
-{
-    ui::setMessagePresenter(previous_);
-}
+    QString caption(const lesson::Cell& cell) const override
+    {
+        const QPushButton* button = page_.cellButton(cell);
+        return button ? button->text() : QString();
+    }
 
-QStringList MessageRecorder::take()
-{
-    return std::exchange(texts_, {});
-}
+private:
+    const switching::SwitchingPage& page_;
+};
+
+} // namespace
 
 const QSet<QString>& workbenchMessages()
 {
     static const QSet<QString> texts = [] {
         QSet<QString> t{
-            network::kWavelengthsRight, network::kWavelengthsWrong, network::kTypeWrong,
-            network::kCommandsWrong,    mux::kSlotRefusal,          mux::kEmptySlotRight,
+            lesson::kWavelengthsRight, lesson::kWavelengthsWrong, lesson::kTypeWrong,
+            lesson::kCommandsWrong,    lesson::kSlotRefusal,      lesson::kEmptySlotRight,
         };
-        for (int right = 0; right <= quiz::TestRun::kAsked; ++right)
-            t.insert(quiz::gradeMessage(right, quiz::TestRun::kAsked - right));
+        for (int right = 0; right <= lesson::TestRun::kAsked; ++right)
+            t.insert(lesson::gradeMessage(right, lesson::TestRun::kAsked - right));
         return t;
     }();
     return texts;
@@ -64,13 +68,13 @@ Controls findControls(app::Workbench& workbench)
     QSet<const QWidget*> cellSet;
     Controls c;
     const switching::SwitchingPage& field = switchingPage(workbench.form1);
-    for (ui::Station s : ui::kStations) {
-        for (int port = 0; port < switching::kAggregatePorts; ++port)
-            for (int t = 0; t < switching::kTimeslots; ++t)
-                c.cells.append(field.cellButton(switching::Cell::aggregate(s, port, t)));
-        for (int slot = 0; slot < mux::kSlotCount; ++slot)
-            for (int p = 0; p < switching::kLanPorts; ++p)
-                c.cells.append(field.cellButton(switching::Cell::port(s, slot, p)));
+    for (lesson::Station s : lesson::kStations) {
+        for (int port = 0; port < lesson::kAggregatePorts; ++port)
+            for (int t = 0; t < lesson::kTimeslots; ++t)
+                c.cells.append(field.cellButton(lesson::Cell::aggregate(s, port, t)));
+        for (int slot = 0; slot < lesson::kSlotCount; ++slot)
+            for (int p = 0; p < lesson::kLanPorts; ++p)
+                c.cells.append(field.cellButton(lesson::Cell::port(s, slot, p)));
     }
     c.cells.removeAll(nullptr);
     for (const QPushButton* cell : std::as_const(c.cells))
@@ -281,9 +285,9 @@ private:
         if (check == nullptr)
             return;
         click(check);
-        expectMessages({network::kWavelengthsWrong}, QStringLiteral("empty wavelengths"));
-        for (std::size_t i = 0; i < network::kLinks.size(); ++i) {
-            const network::Link& link = network::kLinks[i];
+        expectMessages({lesson::kWavelengthsWrong}, QStringLiteral("empty wavelengths"));
+        for (std::size_t i = 0; i < lesson::kLinks.size(); ++i) {
+            const lesson::Link& link = lesson::kLinks[i];
             for (std::size_t k = 0; k < 2; ++k) {
                 const QString name = QStringLiteral("Edit%1").arg(2 * i + k + 1);
                 if (auto* edit = find<QLineEdit>("TabSheet1", name))
@@ -291,34 +295,34 @@ private:
             }
         }
         click(check);
-        expectMessages({network::kWavelengthsRight}, QStringLiteral("right wavelengths"));
+        expectMessages({lesson::kWavelengthsRight}, QStringLiteral("right wavelengths"));
     }
 
     void registration()
     {
         expect(showPage(form_, "TabSheet18"), QStringLiteral("registration page shown"));
         QWidget* page = form_.findChild<QWidget*>(QStringLiteral("TabSheet18"));
-        for (ui::Station s : ui::kStations) {
-            const int i = ui::stationIndex(s);
-            const QString letter = ui::stationLetter(s);
+        for (lesson::Station s : lesson::kStations) {
+            const int i = lesson::stationIndex(s);
+            const QString letter = lesson::stationLetter(s);
             auto* type = find<QComboBox>("TabSheet18", QStringLiteral("ComboBox%1").arg(81 + i));
             auto* commands =
                 find<QPlainTextEdit>("TabSheet18", QStringLiteral("Memo%1").arg(1 + i));
             auto* check = find<QPushButton>(
-                "TabSheet18", QString::fromLatin1(network::multiplexer(s).checkButton));
+                "TabSheet18", QString::fromLatin1(network::multiplexerBlock(s).checkButton));
             if (!type || !commands || !check)
                 continue;
             expect(chooseFromList(type, type->findText(QStringLiteral("точка-точка"))),
                    QStringLiteral("type chosen ") + letter);
-            expectMessages({network::kTypeWrong}, QStringLiteral("wrong type ") + letter);
-            expect(chooseFromList(type, type->findText(network::kExpectedType)) &&
+            expectMessages({lesson::kTypeWrong}, QStringLiteral("wrong type ") + letter);
+            expect(chooseFromList(type, type->findText(lesson::kExpectedType)) &&
                        commands->isVisible(),
                    QStringLiteral("right type opens the commands ") + letter);
             expectMessages({}, QStringLiteral("right type ") + letter);
             paste(commands, QStringLiteral("hosts -g"));
             click(check);
-            expectMessages({network::kCommandsWrong}, QStringLiteral("wrong commands ") + letter);
-            const auto lines = network::expectedCommands(s);
+            expectMessages({lesson::kCommandsWrong}, QStringLiteral("wrong commands ") + letter);
+            const auto lines = lesson::expectedCommands(s);
             paste(commands, QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n')));
             click(check);
             expectMessages({}, QStringLiteral("right commands ") + letter);
@@ -346,7 +350,7 @@ private:
     {
         expect(showPage(form_, "TabSheet5"), QStringLiteral("switching page shown"));
         switching::SwitchingPage& field = switchingPage(form_);
-        for (const switching::Pair& pair : switching::crossConnectPlan()) {
+        for (const lesson::Pair& pair : lesson::crossConnectPlan()) {
             QPushButton* source = field.cellButton(pair.source);
             QPushButton* target = field.cellButton(pair.target);
             if (!reveal(source)) {
@@ -356,8 +360,8 @@ private:
             click(source);
             click(target);
             QTest::mouseMove(target, target->rect().center());
-            expect(source->text() == switching::cellAddress(pair.target) &&
-                       target->text() == switching::cellAddress(pair.source),
+            expect(source->text() == lesson::cellAddress(pair.target) &&
+                       target->text() == lesson::cellAddress(pair.source),
                    controlPath(source) + QStringLiteral(" connected"));
         }
         expectMessages({}, QStringLiteral("switching"));
@@ -370,11 +374,12 @@ private:
         for (QPushButton* button : page->findChildren<QPushButton*>())
             click(button);
         auto* board = find<ui::Surface>("TabSheet4", QStringLiteral("PaintBox10"));
-        const auto& checks = indication::channelChecks();
+        const auto& checks = indication::boardChecks();
         expect(board && board->markCount() == static_cast<int>(checks.size()),
                QStringLiteral("every indicator lit"));
-        for (const indication::ChannelCheck& c : checks)
-            expect(indication::checkChannel(switchingPage(form_), c) == indication::Verdict::Green,
+        const ShownCaptions shown(switchingPage(form_));
+        for (const indication::BoardCheck& c : checks)
+            expect(lesson::checkChannel(shown, c) == lesson::Verdict::Green,
                    c.buttonName + QStringLiteral(" green"));
         expectMessages({}, QStringLiteral("indication"));
     }
@@ -386,8 +391,8 @@ private:
         auto* next = find<QPushButton>("TabSheet17", QStringLiteral("Button784"));
         if (!question || !next)
             return;
-        for (int asked = 0; asked < quiz::TestRun::kAsked; ++asked) {
-            for (const quiz::ttst& q : quiz::kQuestionBank) {
+        for (int asked = 0; asked < lesson::TestRun::kAsked; ++asked) {
+            for (const lesson::ttst& q : lesson::kQuestionBank) {
                 if (QString::fromUtf8(q.question) != question->toPlainText())
                     continue;
                 const QString name = QStringLiteral("RadioButton%1").arg(5 + q.rightAnswer);
@@ -396,7 +401,7 @@ private:
             }
             click(next);
         }
-        expectMessages({quiz::gradeMessage(quiz::TestRun::kAsked, 0)},
+        expectMessages({lesson::gradeMessage(lesson::TestRun::kAsked, 0)},
                        QStringLiteral("test graded"));
     }
 

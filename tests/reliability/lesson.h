@@ -5,12 +5,14 @@
 // whole lesson.
 
 #include "app/workbench.h"
-#include "ui/message_box.h"
+#include "workbench_fixture.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QAbstractButton;
 class QComboBox;
@@ -29,17 +31,11 @@ namespace reliability {
 // Records every message box instead of showing it, as the trainee's at-once OK.
 class MessageRecorder {
 public:
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
     // The texts shown since the last take().
-    QStringList take();
+    QStringList take() { return std::exchange(capture_.texts, {}); }
 
 private:
-    QStringList texts_;
-    ui::MessagePresenter previous_;
+    fixture::MessageCapture capture_;
 };
 
 // Every text a message box of the workbench may show.

@@ -4,8 +4,9 @@
 
 #include "lesson.h"
 
-#include "network/registration_plan.h"
-#include "network/wavelength_check.h"
+#include "lesson/registration_rules.h"
+#include "lesson/wavelength_check.h"
+#include "network/registration_layout.h"
 #include "quiz/quiz_page.h"
 #include "workbench_test_main.h"
 
@@ -28,24 +29,24 @@ enum class Judged { Never, Wavelength, Type, Commands };
 struct Rule {
     Judged judged = Judged::Never;
     QString rightAnswer;
-    ui::Station station = ui::Station::A;
+    lesson::Station station = lesson::Station::A;
 };
 
 Rule ruleOf(const QWidget* control)
 {
     const QString path = controlPath(control);
-    for (std::size_t i = 0; i < 2 * network::kLinks.size(); ++i) {
+    for (std::size_t i = 0; i < 2 * lesson::kLinks.size(); ++i) {
         if (path == QStringLiteral("Form1/TabSheet1/Edit%1").arg(i + 1)) {
-            const network::Link& link = network::kLinks[i / 2];
+            const lesson::Link& link = lesson::kLinks[i / 2];
             return {Judged::Wavelength, QString::fromUtf8(i % 2 ? link.transmit : link.receive)};
         }
     }
-    for (ui::Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
+    for (lesson::Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
         if (path == QStringLiteral("Form1/TabSheet18/ComboBox%1").arg(81 + i))
-            return {Judged::Type, network::kExpectedType, s};
+            return {Judged::Type, lesson::kExpectedType, s};
         if (path == QStringLiteral("Form1/TabSheet18/Memo%1").arg(1 + i)) {
-            const auto lines = network::expectedCommands(s);
+            const auto lines = lesson::expectedCommands(s);
             return {Judged::Commands, QStringList(lines.begin(), lines.end()).join(u'\n'), s};
         }
     }
@@ -153,10 +154,10 @@ void TestHostileInput::initTestCase()
     editables_ = findControls(*wb_).editables;
     // The command boxes show once their type is chosen.
     QVERIFY(showPage(wb_->form1, "TabSheet18"));
-    for (ui::Station s : ui::kStations) {
+    for (lesson::Station s : lesson::kStations) {
         auto* type = wb_->form1.findChild<QComboBox*>(
-            QStringLiteral("ComboBox%1").arg(81 + ui::stationIndex(s)));
-        QVERIFY(chooseFromList(type, type->findText(network::kExpectedType)));
+            QStringLiteral("ComboBox%1").arg(81 + lesson::stationIndex(s)));
+        QVERIFY(chooseFromList(type, type->findText(lesson::kExpectedType)));
     }
     messages_->take();
 }
@@ -197,35 +198,35 @@ void TestHostileInput::pastedTextGetsTheLessonsVerdict()
     switch (rule.judged) {
     case Judged::Wavelength: {
         // The other nine edits hold their right answers, so this one decides.
-        for (std::size_t i = 0; i < 2 * network::kLinks.size(); ++i) {
+        for (std::size_t i = 0; i < 2 * lesson::kLinks.size(); ++i) {
             auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
-            const network::Link& link = network::kLinks[i / 2];
+            const lesson::Link& link = lesson::kLinks[i / 2];
             edit->setText(QString::fromUtf8(i % 2 ? link.transmit : link.receive));
         }
         QVERIFY(paste(editable, text));
         QCOMPARE(messages_->take(), QStringList{});
         QVERIFY(click(form.findChild<QPushButton*>(QStringLiteral("Button1"))));
         QCOMPARE(messages_->take(),
-                 QStringList{right ? network::kWavelengthsRight : network::kWavelengthsWrong});
+                 QStringList{right ? lesson::kWavelengthsRight : lesson::kWavelengthsWrong});
         break;
     }
     case Judged::Type: {
         QVERIFY(paste(editable, QStringLiteral("?")));
         messages_->take();
         QVERIFY(paste(editable, text));
-        QCOMPARE(messages_->take(), right ? QStringList{} : QStringList{network::kTypeWrong});
+        QCOMPARE(messages_->take(), right ? QStringList{} : QStringList{lesson::kTypeWrong});
         break;
     }
     case Judged::Commands: {
         QVERIFY(paste(editable, text));
         QCOMPARE(messages_->take(), QStringList{});
-        const char* check = network::multiplexer(rule.station).checkButton;
+        const char* check = network::multiplexerBlock(rule.station).checkButton;
         QVERIFY(click(form.findChild<QPushButton*>(QString::fromLatin1(check))));
-        QCOMPARE(messages_->take(), right ? QStringList{} : QStringList{network::kCommandsWrong});
+        QCOMPARE(messages_->take(), right ? QStringList{} : QStringList{lesson::kCommandsWrong});
         break;
     }
     case Judged::Never: {
-        const quiz::TestRun& run = quizPage(form).run();
+        const lesson::TestRun& run = quizPage(form).run();
         const int position = run.position();
         const int rightCount = run.rightCount();
         paste(editable, text);

@@ -4,10 +4,11 @@
 
 #include "lesson.h"
 
-#include "network/registration_plan.h"
-#include "network/wavelength_check.h"
+#include "lesson/protocol.h"
+#include "lesson/registration_rules.h"
+#include "lesson/wavelength_check.h"
+#include "network/registration_layout.h"
 #include "quiz/quiz_page.h"
-#include "switching/protocol.h"
 #include "switching/switching_page.h"
 #include "workbench_test_main.h"
 
@@ -27,8 +28,8 @@
 namespace {
 
 using namespace reliability;
-using switching::Cell;
-using switching::Role;
+using lesson::Cell;
+using lesson::Role;
 
 constexpr int kEvents = 20000;
 constexpr std::uint32_t kFixedSeed = 20240917;
@@ -101,20 +102,20 @@ void TestSoak::watchCells()
         QPushButton* button = field.cellButton(c);
         if (button == nullptr)
             return;
-        const switching::CellRole r = switching::roleOf(c);
+        const lesson::CellRole r = lesson::roleOf(c);
         QString partner;
         if (r.role == Role::Source)
-            partner = switching::cellAddress(r.pair->target);
+            partner = lesson::cellAddress(r.pair->target);
         if (r.role == Role::Target)
-            partner = switching::cellAddress(r.pair->source);
+            partner = lesson::cellAddress(r.pair->source);
         cells_.push_back({button, r.role, partner});
     };
-    for (ui::Station s : ui::kStations) {
-        for (int port = 0; port < switching::kAggregatePorts; ++port)
-            for (int t = 0; t < switching::kTimeslots; ++t)
+    for (lesson::Station s : lesson::kStations) {
+        for (int port = 0; port < lesson::kAggregatePorts; ++port)
+            for (int t = 0; t < lesson::kTimeslots; ++t)
                 watch(Cell::aggregate(s, port, t));
-        for (int slot = 0; slot < mux::kSlotCount; ++slot)
-            for (int p = 0; p < switching::kLanPorts; ++p)
+        for (int slot = 0; slot < lesson::kSlotCount; ++slot)
+            for (int p = 0; p < lesson::kLanPorts; ++p)
                 watch(Cell::port(s, slot, p));
     }
 }
@@ -128,9 +129,9 @@ void TestSoak::checkInvariants(int event)
     };
     for (CellWatch& w : cells_) {
         const QString shown = w.button->text();
-        const bool free = shown == switching::kFreeCaption;
+        const bool free = shown == lesson::kFreeCaption;
         const bool allowed = free ||
-                             (w.role == Role::Source && shown == switching::kSelectedCaption) ||
+                             (w.role == Role::Source && shown == lesson::kSelectedCaption) ||
                              (w.role != Role::Inert && shown == w.partnerAddress);
         if (!allowed)
             QFAIL(qPrintable(failure(w.button, " shows ") + shown));
@@ -154,15 +155,15 @@ void TestSoak::checkInvariants(int event)
         ++messagesSeen_[text];
     }
 
-    const quiz::TestRun& run = quizPage(wb_->form1).run();
-    QVERIFY(run.rightCount() >= 0 && run.rightCount() <= quiz::TestRun::kAsked);
-    QVERIFY(run.wrongCount() >= 0 && run.wrongCount() <= quiz::TestRun::kAsked);
+    const lesson::TestRun& run = quizPage(wb_->form1).run();
+    QVERIFY(run.rightCount() >= 0 && run.rightCount() <= lesson::TestRun::kAsked);
+    QVERIFY(run.wrongCount() >= 0 && run.wrongCount() <= lesson::TestRun::kAsked);
     QCOMPARE(run.rightCount() + run.wrongCount(), run.position() - 1);
     const auto* counter = wb_->form1.findChild<QLabel*>(QStringLiteral("Label40"));
     if (!counter->text().isEmpty())
         QCOMPARE(counter->text(), QStringLiteral("Вопрос %1 из %2")
-                                      .arg(std::min(run.position(), quiz::TestRun::kAsked))
-                                      .arg(quiz::TestRun::kAsked));
+                                      .arg(std::min(run.position(), lesson::TestRun::kAsked))
+                                      .arg(lesson::TestRun::kAsked));
 
     for (QTabWidget* pages : std::as_const(controls_.pageSets))
         if (pages->isVisible())
@@ -181,16 +182,16 @@ QString TestSoak::randomText()
 QString TestSoak::rightAnswerFor(QWidget* editable)
 {
     const QString name = editable->objectName();
-    for (ui::Station s : ui::kStations) {
-        const int i = ui::stationIndex(s);
+    for (lesson::Station s : lesson::kStations) {
+        const int i = lesson::stationIndex(s);
         if (name == QStringLiteral("Memo%1").arg(1 + i)) {
-            const auto lines = network::expectedCommands(s);
+            const auto lines = lesson::expectedCommands(s);
             return QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n'));
         }
     }
     if (auto* box = qobject_cast<QComboBox*>(editable))
         return box->count() ? box->itemText(static_cast<int>(random_() % box->count())) : QString();
-    return QString::fromUtf8(network::kLinks[0].receive);
+    return QString::fromUtf8(lesson::kLinks[0].receive);
 }
 
 void TestSoak::randomEvent()
@@ -212,8 +213,8 @@ void TestSoak::randomEvent()
     } else if (roll < 30) {
         // The page's own work.
         if (pageName == QLatin1String("TabSheet5")) {
-            const auto& plan = switching::crossConnectPlan();
-            const switching::Pair& pair = plan[below(static_cast<int>(plan.size()))];
+            const auto& plan = lesson::crossConnectPlan();
+            const lesson::Pair& pair = plan[below(static_cast<int>(plan.size()))];
             switching::SwitchingPage& field = switchingPage(wb_->form1);
             QPushButton* source = field.cellButton(pair.source);
             QPushButton* target = field.cellButton(pair.target);
@@ -228,8 +229,8 @@ void TestSoak::randomEvent()
             // All ten wavelengths, as the first or the second right answer.
             const bool swapped = below(2);
             lastEvent_ = QStringLiteral("all wavelengths");
-            for (std::size_t i = 0; i < 2 * network::kLinks.size(); ++i) {
-                const network::Link& link = network::kLinks[i / 2];
+            for (std::size_t i = 0; i < 2 * lesson::kLinks.size(); ++i) {
+                const lesson::Link& link = lesson::kLinks[i / 2];
                 const bool transmit = (i % 2 == 1) != swapped;
                 auto* edit = page->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
                 pending_.append([edit, transmit, &link] {

@@ -1,6 +1,7 @@
 #include "app/workbench.h"
-#include "switching/field_layout.h"
+#include "lesson/field_cells.h"
 #include "switching/switching_page.h"
+#include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
 #include <QApplication>
@@ -11,8 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-using switching::Cell;
-using ui::Station;
+using lesson::Cell;
+using lesson::Station;
 
 Q_DECLARE_METATYPE(Cell)
 
@@ -65,7 +66,7 @@ struct Bench {
 
     QPushButton* shown(const Cell& c)
     {
-        page->pageControl()->setCurrentIndex(ui::stationIndex(c.station));
+        page->pageControl()->setCurrentIndex(lesson::stationIndex(c.station));
         return page->cellButton(c);
     }
 
@@ -87,20 +88,20 @@ struct Bench {
             act(g);
     }
 
-    QString text(const Cell& c) const { return page->caption(c); }
+    QString text(const Cell& c) const { return page->cellButton(c)->text(); }
 
     // Every cell of the five fields shows "xxx" except those listed.
     bool showsOnly(const Captions& expected) const
     {
         bool ok = true;
-        for (Station s : ui::kStations)
-            for (const Cell& c : switching::fieldCells(s)) {
-                QString want = switching::kFreeCaption;
+        for (Station s : lesson::kStations)
+            for (const Cell& c : lesson::fieldCells(s)) {
+                QString want = lesson::kFreeCaption;
                 for (const auto& [cell, caption] : expected)
                     if (cell == c)
                         want = caption;
                 if (text(c) != want) {
-                    qWarning() << ui::stationLetter(s) << switching::cellAddress(c) << "shows"
+                    qWarning() << lesson::stationLetter(s) << lesson::cellAddress(c) << "shows"
                                << text(c) << "instead of" << want;
                     ok = false;
                 }
@@ -118,6 +119,34 @@ class PageTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The cells show their field model's captions, whoever changes them, and pass the gestures on.
+    void cellsShowTheirModelAndFeedIt()
+    {
+        lesson::CrossConnectFields fields;
+        switching::SwitchingPage page(fields);
+        page.resize(1300, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        lesson::CrossConnectField& field = fields.field(Station::A);
+        const Cell port = card(Station::A, 1, 0);
+        const Cell timeslot = agg(Station::A, 0, 1);
+
+        field.click(port);
+        QCOMPARE(page.cellButton(port)->text(), QStringLiteral("->"));
+        QTest::mouseClick(page.cellButton(timeslot), Qt::LeftButton);
+        QCOMPARE(field.caption(timeslot), QStringLiteral("1-0"));
+        QPushButton* target = page.cellButton(timeslot);
+        const QPoint corner(5, 5);
+        QTest::mouseMove(target,
+                         target->mapToGlobal(corner) == QCursor::pos() ? QPoint(26, 21) : corner);
+        QCOMPARE(field.caption(port), QStringLiteral("00-1"));
+        QCOMPARE(field.completePairCount(), 1);
+
+        for (Station s : lesson::kStations)
+            for (const Cell& c : lesson::fieldCells(s))
+                QCOMPARE(page.cellButton(c)->text(), fields.caption(c));
+    }
+
     void stationTabsInOrderFirstShown()
     {
         Bench bench;
@@ -195,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, accessibleName);
         Bench bench;
         QPushButton* b = bench.shown(cell);
-        QWidget* sheet = bench.page->pageControl()->widget(ui::stationIndex(cell.station));
+        QWidget* sheet = bench.page->pageControl()->widget(lesson::stationIndex(cell.station));
         QCOMPARE(b->mapTo(sheet, QPoint(0, 0)), pos);
         QCOMPARE(b->size(), QSize(32, 27));
         QCOMPARE(b->font().pixelSize(), fontPixels);
@@ -360,18 +389,16 @@ private Q_SLOTS:
     {
         Bench bench;
         Captions expected;
-        for (const switching::Pair& p : switching::crossConnectPlan()) {
+        for (const lesson::Pair& p : lesson::crossConnectPlan()) {
             bench.act({click(p.source), click(p.target), move(p.target)});
-            expected.push_back({p.source, switching::cellAddress(p.target)});
-            expected.push_back({p.target, switching::cellAddress(p.source)});
+            expected.push_back({p.source, lesson::cellAddress(p.target)});
+            expected.push_back({p.target, lesson::cellAddress(p.source)});
         }
         QVERIFY(bench.showsOnly(expected));
 
-        QTabBar* mainTabs = bench.workbench.form1.pageControl()->tabBar();
-        QTest::mouseClick(mainTabs, Qt::LeftButton, {},
-                          mainTabs->tabRect(TForm1::IndicationPage).center());
-        QTest::mouseClick(mainTabs, Qt::LeftButton, {},
-                          mainTabs->tabRect(TForm1::SwitchingPage).center());
+        QTabWidget* mainTabs = bench.workbench.form1.pageControl();
+        fixture::clickTab(mainTabs, TForm1::IndicationPage);
+        fixture::clickTab(mainTabs, TForm1::SwitchingPage);
         bench.page->pageControl()->setCurrentIndex(2);
         QVERIFY(bench.showsOnly(expected));
     }

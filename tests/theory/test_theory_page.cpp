@@ -1,6 +1,7 @@
-#include "mux/card_catalogue.h"
-#include "switching/channel_plan.h"
-#include "switching/field_layout.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@
 #include <optional>
 #include <set>
 
-using switching::Cell;
-using ui::Station;
+using lesson::Cell;
+using lesson::Station;
 
 namespace {
 
@@ -113,8 +114,8 @@ QList<Cell> cells(Station station, const QString& text)
     } else if (const QRegularExpressionMatch c = card.match(text); c.hasMatch()) {
         const bool lan = c.captured(1).isEmpty();
         const int slot = (lan ? c.captured(3) : c.captured(1)).toInt();
-        const mux::Card expected = mux::slotPlan(station)[static_cast<std::size_t>(slot)];
-        if (lan ? expected != mux::Card::Lan : mux::cardName(expected) != c.captured(2))
+        const lesson::Card expected = lesson::slotPlan(station)[static_cast<std::size_t>(slot)];
+        if (lan ? expected != lesson::Card::Lan : lesson::cardName(expected) != c.captured(2))
             return {};
         for (int p : numbers(c.captured(4), &ok))
             result << Cell::port(station, slot, p);
@@ -124,7 +125,7 @@ QList<Cell> cells(Station station, const QString& text)
 
 QString quoted(const Cell& cell)
 {
-    return QStringLiteral("«") + switching::cellAddress(cell) + QStringLiteral("»");
+    return QStringLiteral("«") + lesson::cellAddress(cell) + QStringLiteral("»");
 }
 
 using CellPair = std::pair<Cell, Cell>;
@@ -133,10 +134,10 @@ using CellPair = std::pair<Cell, Cell>;
 std::map<CellPair, QString> workbenchPairs(Station station)
 {
     std::map<CellPair, QString> pairs;
-    for (const switching::Channel& channel : switching::channels())
-        for (const switching::Pair& p : switching::route(channel))
+    for (const lesson::Channel& channel : lesson::channels())
+        for (const lesson::Pair& p : lesson::route(channel))
             if (p.source.station == station)
-                pairs[{p.source, p.target}] = switching::connectionKindName(channel.kind);
+                pairs[{p.source, p.target}] = lesson::connectionKindName(channel.kind);
     return pairs;
 }
 
@@ -166,15 +167,15 @@ private Q_SLOTS:
     void crossConnectPlanOfTheStationIsTheWorkbenchPlan_data()
     {
         QTest::addColumn<Station>("station");
-        for (Station s : ui::kStations)
-            QTest::newRow(qPrintable(ui::stationLetter(s))) << s;
+        for (Station s : lesson::kStations)
+            QTest::newRow(qPrintable(lesson::stationLetter(s))) << s;
     }
 
     void crossConnectPlanOfTheStationIsTheWorkbenchPlan()
     {
         QFETCH(Station, station);
         const Page page = readPage(QStringLiteral("1.htm"));
-        const QString letter = ui::stationLetter(station);
+        const QString letter = lesson::stationLetter(station);
         const std::optional<Table> table =
             findTable(page, QStringLiteral("Вид соединения"), QStringLiteral("Станция ") + letter);
         QVERIFY(table);
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QFETCH(Station, station);
         const Page page = readPage(QStringLiteral("1.htm"));
         const QString total =
-            QStringLiteral("Всего на станции %1:").arg(ui::stationLetter(station));
+            QStringLiteral("Всего на станции %1:").arg(lesson::stationLetter(station));
         const auto at = std::find_if(page.paragraphs.begin(), page.paragraphs.end(),
                                      [&](const QString& p) { return p.startsWith(total); });
         QVERIFY(at != page.paragraphs.end() && at + 1 != page.paragraphs.end());
@@ -234,10 +235,10 @@ private Q_SLOTS:
             shown.insert(read.begin(), read.end());
         }
         std::set<Cell> expected;
-        for (const Cell& c : switching::fieldCells(station))
+        for (const Cell& c : lesson::fieldCells(station))
             if (c.kind == Cell::Kind::Port || (c.index != 0 && c.index != 16))
                 expected.insert(c);
-        for (const switching::Pair& p : switching::crossConnectPlan()) {
+        for (const lesson::Pair& p : lesson::crossConnectPlan()) {
             expected.erase(p.source);
             expected.erase(p.target);
         }
@@ -249,14 +250,14 @@ private Q_SLOTS:
         const std::optional<Table> table =
             findTable(readPage(QStringLiteral("1.htm")), QStringLiteral("Слот"));
         QVERIFY(table);
-        QCOMPARE(table->rows.size(), mux::kSlotCount + 1);
-        for (int slot = 0; slot < mux::kSlotCount; ++slot) {
+        QCOMPARE(table->rows.size(), lesson::kSlotCount + 1);
+        for (int slot = 0; slot < lesson::kSlotCount; ++slot) {
             const QStringList& row = table->rows[slot + 1];
-            QCOMPARE(row.size(), 1 + static_cast<int>(ui::kStations.size()));
+            QCOMPARE(row.size(), 1 + static_cast<int>(lesson::kStations.size()));
             QCOMPARE(row[0], QString::number(slot));
-            for (Station s : ui::kStations)
-                QCOMPARE(row[1 + ui::stationIndex(s)],
-                         mux::cardName(mux::slotPlan(s)[static_cast<std::size_t>(slot)]));
+            for (Station s : lesson::kStations)
+                QCOMPARE(row[1 + lesson::stationIndex(s)],
+                         lesson::cardName(lesson::slotPlan(s)[static_cast<std::size_t>(slot)]));
         }
     }
 
@@ -270,7 +271,7 @@ private Q_SLOTS:
         static const QRegularExpression need(
             QStringLiteral("^(\\d+) блок\\S*, занято портов: (\\d+) из (\\d+)$"));
         std::map<std::pair<Station, int>, int> used;
-        for (const switching::Pair& p : switching::crossConnectPlan())
+        for (const lesson::Pair& p : lesson::crossConnectPlan())
             for (const Cell& c : {p.source, p.target})
                 if (c.kind == Cell::Kind::Port)
                     ++used[{c.station, c.row}];
@@ -278,23 +279,24 @@ private Q_SLOTS:
         for (const QStringList& row : table->rows.mid(1)) {
             const QRegularExpressionMatch card = header.match(row.value(0));
             QVERIFY2(card.hasMatch(), qPrintable(row.value(0)));
-            for (Station s : ui::kStations) {
+            for (Station s : lesson::kStations) {
                 int cards = 0;
                 int taken = 0;
                 int ports = 0;
-                for (int slot = 1; slot < mux::kSlotCount; ++slot)
-                    if (mux::cardName(mux::slotPlan(s)[static_cast<std::size_t>(slot)]) ==
+                for (int slot = 1; slot < lesson::kSlotCount; ++slot)
+                    if (lesson::cardName(lesson::slotPlan(s)[static_cast<std::size_t>(slot)]) ==
                         card.captured(1)) {
                         ++cards;
                         taken += used[{s, slot}];
-                        ports = slot == mux::lanSlot(s) ? switching::kLanPorts : 0;
-                        for (const switching::CardPanel& panel : switching::cardPanels(s))
+                        ports = slot == lesson::lanSlot(s) ? lesson::kLanPorts : 0;
+                        for (const lesson::CardPanel& panel : lesson::cardPanels(s))
                             if (panel.slot == slot)
                                 ports = panel.ports;
                     }
                 QCOMPARE(card.captured(2).toInt(), ports);
-                const QRegularExpressionMatch m = need.match(row.value(1 + ui::stationIndex(s)));
-                QVERIFY2(m.hasMatch(), qPrintable(row.value(1 + ui::stationIndex(s))));
+                const QRegularExpressionMatch m =
+                    need.match(row.value(1 + lesson::stationIndex(s)));
+                QVERIFY2(m.hasMatch(), qPrintable(row.value(1 + lesson::stationIndex(s))));
                 QCOMPARE(m.captured(1).toInt(), cards);
                 QCOMPARE(m.captured(2).toInt(), taken);
                 QCOMPARE(m.captured(3).toInt(), cards * ports);
@@ -311,27 +313,27 @@ private Q_SLOTS:
                 t.rows.first().last() == QStringLiteral("Всего"))
                 table = t;
         QVERIFY(table);
-        const std::array<switching::Direction, 3> directions{
-            switching::Direction::AV, switching::Direction::BG, switching::Direction::AD};
-        const auto count = [](std::optional<switching::ConnectionKind> kind,
-                              std::optional<switching::Direction> d) {
+        const std::array<lesson::Direction, 3> directions{
+            lesson::Direction::AV, lesson::Direction::BG, lesson::Direction::AD};
+        const auto count = [](std::optional<lesson::ConnectionKind> kind,
+                              std::optional<lesson::Direction> d) {
             return static_cast<int>(
-                std::count_if(switching::channels().begin(), switching::channels().end(),
-                              [&](const switching::Channel& c) {
+                std::count_if(lesson::channels().begin(), lesson::channels().end(),
+                              [&](const lesson::Channel& c) {
                                   return (!kind || c.kind == *kind) && (!d || c.direction == *d);
                               }));
         };
-        QCOMPARE(table->rows.size(), static_cast<int>(switching::kConnectionKinds.size()) + 2);
+        QCOMPARE(table->rows.size(), static_cast<int>(lesson::kConnectionKinds.size()) + 2);
         for (std::size_t d = 0; d < directions.size(); ++d)
             QCOMPARE(table->rows.first()[static_cast<int>(d) + 1],
-                     QStringLiteral("«") + switching::directionName(directions[d]) +
+                     QStringLiteral("«") + lesson::directionName(directions[d]) +
                          QStringLiteral("»"));
-        for (std::size_t k = 0; k <= switching::kConnectionKinds.size(); ++k) {
+        for (std::size_t k = 0; k <= lesson::kConnectionKinds.size(); ++k) {
             const QStringList& row = table->rows[static_cast<int>(k) + 1];
-            std::optional<switching::ConnectionKind> kind;
-            if (k < switching::kConnectionKinds.size()) {
-                kind = switching::kConnectionKinds[k];
-                QCOMPARE(row[0], switching::connectionKindName(*kind));
+            std::optional<lesson::ConnectionKind> kind;
+            if (k < lesson::kConnectionKinds.size()) {
+                kind = lesson::kConnectionKinds[k];
+                QCOMPARE(row[0], lesson::connectionKindName(*kind));
             }
             for (std::size_t d = 0; d < directions.size(); ++d)
                 QCOMPARE(row[static_cast<int>(d) + 1].toInt(), count(kind, directions[d]));
@@ -340,6 +342,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TheoryPageTest)
+TEST_MAIN_GUILESS(TheoryPageTest)
 
 #include "test_theory_page.moc"

@@ -5,6 +5,7 @@
 #include "ui/widgets.h"
 #include "workbench_test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -125,8 +126,11 @@ private Q_SLOTS:
     {
         QWidget window;
         auto* cached = new ui::CachedButton(QStringLiteral("xxx"), &window);
-        QCOMPARE(cached->metaObject()->className(), "QPushButton");
+        QVERIFY(cached->inherits("QPushButton"));
         QVERIFY(qobject_cast<QPushButton*>(cached));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cached);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
         QSignalSpy clicked(cached, &QPushButton::clicked);
         window.show();
         QTest::mouseClick(cached, Qt::LeftButton);

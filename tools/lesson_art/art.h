@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/station.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -10,10 +12,11 @@
 
 namespace art {
 
-// The ring's five stations in the lesson's order, clockwise from the top.
-inline const std::array<QString, 5> kStations{QStringLiteral("А"), QStringLiteral("Б"),
-                                              QStringLiteral("В"), QStringLiteral("Г"),
-                                              QStringLiteral("Д")};
+// The letter of the ring's station `i` in the lesson's order, clockwise from the top.
+inline QString stationLetter(int i)
+{
+    return lesson::stationLetter(lesson::kStations[static_cast<std::size_t>(i)]);
+}
 
 // Where station `i` sits on an ellipse around `centre`: А at the top, then clockwise.
 QPointF ringPoint(QPointF centre, double rx, double ry, int i);

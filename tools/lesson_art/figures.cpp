@@ -1,5 +1,6 @@
 // Figures of the theory page: plain line drawings on white, sized for the HTML view.
 #include "art.h"
+#include "lesson/card_catalogue.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -73,8 +74,6 @@ QImage ringFigure(int scale)
             arrowHead(p, tip, from, c);
         }
     }
-    const char* const roles[5] = {"сетевой узел", "сетевая станция", "сетевая станция",
-                                  "сетевая станция", "сетевая станция"};
     for (int i = 0; i < 5; ++i) {
         const QPointF at = ringPoint(centre, rx, ry, i);
         p.setPen(QPen(kInk, 2));
@@ -83,9 +82,10 @@ QImage ringFigure(int scale)
         p.drawRoundedRect(box, 8, 8);
         p.setFont(font(17, true));
         p.drawText(box.adjusted(0, 2, 0, -18), Qt::AlignCenter,
-                   QStringLiteral("Станция ") + kStations[i]);
+                   QStringLiteral("Станция ") + stationLetter(i));
         p.setFont(font(12));
-        p.drawText(box.adjusted(0, 24, 0, -2), Qt::AlignCenter, QString::fromUtf8(roles[i]));
+        p.drawText(box.adjusted(0, 24, 0, -2), Qt::AlignCenter,
+                   lesson::stationRole(lesson::kStations[static_cast<std::size_t>(i)]).toLower());
     }
     // The links, named as in the table of the network page.
     const char* const links[5] = {"А-Б", "В-Б", "В-Г", "Д-Г", "Д-А"};
@@ -171,8 +171,7 @@ QImage muxFrontFigure(int scale)
     QImage image = canvas(920, 300, scale);
     QPainter p(&image);
     begin(p);
-    const char* const cards[16] = {"4ToP", "8АК", "4АЛ", "4АЛ", "4АЛ", "4С64", "4С64", "4С64",
-                                   "LAN",  "4ТЧ", "4ТЧ", "4ТЧ", "4МБ", "4МБ",  "4МБ",  "пусто"};
+    const lesson::SlotPlan& cards = lesson::slotPlan(lesson::Station::A);
     const double left = 20;
     const double col = 44;
     const double top = 40;
@@ -185,7 +184,8 @@ QImage muxFrontFigure(int scale)
         const double w = column == 17 ? col * 2 : col;
         const QRectF box(left + column * col, top, w, height);
         p.setPen(QPen(kInk, 1.5));
-        const bool empty = column < 16 && cards[15 - column] == QByteArrayLiteral("пусто");
+        const bool empty =
+            column < 16 && cards[static_cast<std::size_t>(15 - column)] == lesson::Card::Empty;
         p.setBrush(column >= 16 ? QColor(220, 220, 220) : empty ? QColor(245, 245, 245) : kShade);
         p.drawRect(box);
         QString caption;
@@ -194,7 +194,7 @@ QImage muxFrontFigure(int scale)
             p.setFont(font(13, true));
             p.drawText(QRectF(box.left(), box.top() + 4, w, 18), Qt::AlignCenter,
                        QString::number(slot));
-            caption = QString::fromUtf8(cards[slot]);
+            caption = lesson::cardName(cards[static_cast<std::size_t>(slot)]);
         } else {
             caption = column == 16 ? QStringLiteral("ЦП 91") : QStringLiteral("БП220");
         }

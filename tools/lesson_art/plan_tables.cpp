@@ -1,54 +1,53 @@
 #include "plan_tables.h"
 
-#include "mux/card_catalogue.h"
-#include "switching/channel_plan.h"
-#include "switching/field_layout.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
 
 namespace plan_tables {
 namespace {
 
-ui::Station stationAt(int station)
+lesson::Station stationAt(int station)
 {
-    return ui::kStations[static_cast<std::size_t>(station)];
+    return lesson::kStations[static_cast<std::size_t>(station)];
 }
 
-Cell fromCell(const switching::Cell& c)
+Cell fromCell(const lesson::Cell& c)
 {
-    return {c.kind == switching::Cell::Kind::Aggregate, c.row, c.index};
+    return {c.kind == lesson::Cell::Kind::Aggregate, c.row, c.index};
 }
 
 } // namespace
 
 QString stationLetter(int station)
 {
-    return ui::stationLetter(stationAt(station));
+    return lesson::stationLetter(stationAt(station));
 }
 
 std::vector<QString> directionNames()
 {
-    using switching::Direction;
     std::vector<QString> names;
-    for (Direction d : {Direction::AV, Direction::BG, Direction::AD})
-        names.push_back(switching::directionName(d));
+    for (lesson::Direction d : lesson::kDirections)
+        names.push_back(lesson::directionName(d));
     return names;
 }
 
 std::vector<QString> kindNames()
 {
     std::vector<QString> names;
-    for (switching::ConnectionKind kind : switching::kConnectionKinds)
-        names.push_back(switching::connectionKindName(kind));
+    for (lesson::ConnectionKind kind : lesson::kConnectionKinds)
+        names.push_back(lesson::connectionKindName(kind));
     return names;
 }
 
 std::vector<Channel> channels()
 {
     std::vector<Channel> result;
-    for (const switching::Channel& c : switching::channels()) {
+    for (const lesson::Channel& c : lesson::channels()) {
         Channel channel{static_cast<int>(c.direction), static_cast<int>(c.kind), {}};
-        for (const switching::Pair& p : switching::route(c))
+        for (const lesson::Pair& p : lesson::route(c))
             channel.route.push_back(
-                {ui::stationIndex(p.source.station), fromCell(p.source), fromCell(p.target)});
+                {lesson::stationIndex(p.source.station), fromCell(p.source), fromCell(p.target)});
         result.push_back(channel);
     }
     return result;
@@ -56,14 +55,14 @@ std::vector<Channel> channels()
 
 QString cardInSlot(int station, int slot)
 {
-    return mux::cardName(mux::slotPlan(stationAt(station))[static_cast<std::size_t>(slot)]);
+    return lesson::cardName(lesson::slotPlan(stationAt(station))[static_cast<std::size_t>(slot)]);
 }
 
 int cardPorts(int station, int slot)
 {
-    if (slot == mux::lanSlot(stationAt(station)))
-        return switching::kLanPorts;
-    for (const switching::CardPanel& panel : switching::cardPanels(stationAt(station)))
+    if (slot == lesson::lanSlot(stationAt(station)))
+        return lesson::kLanPorts;
+    for (const lesson::CardPanel& panel : lesson::cardPanels(stationAt(station)))
         if (panel.slot == slot)
             return panel.ports;
     return 0;
@@ -71,10 +70,9 @@ int cardPorts(int station, int slot)
 
 QString address(int station, const Cell& cell)
 {
-    const ui::Station s = stationAt(station);
-    return switching::cellAddress(cell.timeslot
-                                      ? switching::Cell::aggregate(s, cell.row, cell.index)
-                                      : switching::Cell::port(s, cell.row, cell.index));
+    const lesson::Station s = stationAt(station);
+    return lesson::cellAddress(cell.timeslot ? lesson::Cell::aggregate(s, cell.row, cell.index)
+                                             : lesson::Cell::port(s, cell.row, cell.index));
 }
 
 } // namespace plan_tables

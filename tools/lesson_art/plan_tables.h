@@ -1,18 +1,22 @@
 #pragma once
 
+#include "lesson/card_catalogue.h"
+#include "lesson/field_cells.h"
+#include "lesson/station.h"
+
 #include <QString>
 
 #include <vector>
 
 // The lesson's tables as the theory page's generated chapters read them: the channels with
-// the cross-connections of their routes, and the slot plans. Only plan_tables.cpp knows where
-// the workbench keeps them.
+// the cross-connections of their routes, and the slot plans, in plain indices for the page's
+// writer; plan_tables.cpp reads them from the lesson core.
 namespace plan_tables {
 
-inline constexpr int kStationCount = 5;
-inline constexpr int kSlotCount = 16;
-inline constexpr int kAggregatePorts = 4;
-inline constexpr int kTimeslots = 32;
+inline constexpr int kStationCount = static_cast<int>(lesson::kStations.size());
+inline constexpr int kSlotCount = lesson::kSlotCount;
+inline constexpr int kAggregatePorts = lesson::kAggregatePorts;
+inline constexpr int kTimeslots = lesson::kTimeslots;
 
 // A cross-connect cell of one station's field.
 struct Cell {

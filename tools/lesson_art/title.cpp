@@ -210,7 +210,7 @@ void drawRing(QPainter& p)
         p.drawEllipse(at, 9, 9);
     }
     for (int i = 0; i < 5; ++i)
-        drawStation(p, ringPoint(centre, rx, ry, i), kStations[i], i == 0);
+        drawStation(p, ringPoint(centre, rx, ry, i), stationLetter(i), i == 0);
     // The wavelengths, as a legend under the ring's top.
     p.setFont(font(17, true));
     const QPointF legend(centre.x() - 112, centre.y() - 24);

@@ -1,0 +1,83 @@
+#include "lesson/cross_connect_field.h"
+
+namespace lesson {
+
+CrossConnectField::CrossConnectField(Station station, QObject* parent)
+    : QObject(parent), station_(station)
+{
+    for (const Cell& cell : fieldCells(station))
+        captions_[placeOf(cell)] = kFreeCaption;
+}
+
+int CrossConnectField::placeOf(const Cell& cell)
+{
+    if (cell.row < 0 || cell.index < 0)
+        return -1;
+    if (cell.kind == Cell::Kind::Aggregate)
+        return cell.row < kAggregatePorts && cell.index < kTimeslots
+                   ? cell.row * kTimeslots + cell.index
+                   : -1;
+    return cell.row < kSlotCount && cell.index < kLanPorts
+               ? kAggregatePorts * kTimeslots + cell.row * kLanPorts + cell.index
+               : -1;
+}
+
+QString CrossConnectField::caption(const Cell& cell) const
+{
+    const int place = cell.station == station_ ? placeOf(cell) : -1;
+    return place < 0 ? QString() : captions_[place];
+}
+
+void CrossConnectField::click(const Cell& cell)
+{
+    if (cell.station != station_)
+        return;
+    const CellRole role = roleOf(cell);
+    if (role.role == Role::Source)
+        apply(&select, *role.pair);
+    else if (role.role == Role::Target)
+        apply(&attach, *role.pair);
+}
+
+void CrossConnectField::pointerOver(const Cell& cell)
+{
+    if (cell.station != station_)
+        return;
+    const CellRole role = roleOf(cell);
+    if (role.role == Role::Target)
+        apply(&complete, *role.pair);
+}
+
+int CrossConnectField::completePairCount() const
+{
+    int count = 0;
+    for (const Pair& pair : crossConnectPlan())
+        if (pair.source.station == station_ && caption(pair.source) == cellAddress(pair.target) &&
+            caption(pair.target) == cellAddress(pair.source))
+            ++count;
+    return count;
+}
+
+void CrossConnectField::apply(Step step, const Pair& pair)
+{
+    const PairCaptions after = step({caption(pair.source), caption(pair.target)}, pair);
+    setCaption(pair.source, after.source);
+    setCaption(pair.target, after.target);
+}
+
+void CrossConnectField::setCaption(const Cell& cell, const QString& caption)
+{
+    QString& shown = captions_[placeOf(cell)];
+    if (shown == caption)
+        return;
+    shown = caption;
+    Q_EMIT captionChanged(cell);
+}
+
+CrossConnectFields::CrossConnectFields()
+{
+    for (Station s : kStations)
+        fields_[stationIndex(s)] = std::make_unique<CrossConnectField>(s);
+}
+
+} // namespace lesson

@@ -1,0 +1,33 @@
+#include "lesson/field_cells.h"
+
+namespace lesson {
+
+std::vector<CardPanel> cardPanels(Station station)
+{
+    const SlotPlan& plan = slotPlan(station);
+    std::vector<CardPanel> panels;
+    for (int slot = kSlotCount - 1; slot >= 0; --slot) {
+        const Card card = plan[slot];
+        if (card == Card::Lan || card == Card::ToP4 || card == Card::Empty)
+            continue;
+        panels.push_back({slot, card, cardPorts(card)});
+    }
+    return panels;
+}
+
+std::vector<Cell> fieldCells(Station station)
+{
+    std::vector<Cell> cells;
+    for (int port = 0; port < kAggregatePorts; ++port)
+        for (int t = 0; t < kTimeslots; ++t)
+            cells.push_back(Cell::aggregate(station, port, t));
+    const int lan = lanSlot(station);
+    for (int i = 0; i < kLanPorts; ++i)
+        cells.push_back(Cell::port(station, lan, i));
+    for (const CardPanel& panel : cardPanels(station))
+        for (int i = 0; i < panel.ports; ++i)
+            cells.push_back(Cell::port(station, panel.slot, i));
+    return cells;
+}
+
+} // namespace lesson

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "lesson/cell.h"
+#include "lesson/channel_plan.h"
+
+#include <map>
+
+// Cross-connect captions without the switching widgets: every cell is free unless set.
+class FakeCaptions : public lesson::CaptionSource {
+public:
+    QString caption(const lesson::Cell& cell) const override
+    {
+        const auto it = shown_.find(cell);
+        return it == shown_.end() ? lesson::kFreeCaption : it->second;
+    }
+
+    void set(const lesson::Cell& cell, const QString& caption) { shown_[cell] = caption; }
+
+    // What the fields show once the trainee has made `pair`.
+    void connect(const lesson::Pair& pair)
+    {
+        set(pair.source, lesson::cellAddress(pair.target));
+        set(pair.target, lesson::cellAddress(pair.source));
+    }
+
+    void connect(const lesson::Channel& channel)
+    {
+        for (const lesson::Pair& p : lesson::route(channel))
+            connect(p);
+    }
+
+    // The whole plan made, connection by connection.
+    static FakeCaptions completedPlan()
+    {
+        FakeCaptions f;
+        for (const lesson::Pair& p : lesson::crossConnectPlan())
+            f.connect(p);
+        return f;
+    }
+
+private:
+    std::map<lesson::Cell, QString> shown_;
+};

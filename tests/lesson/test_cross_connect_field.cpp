@@ -1,0 +1,124 @@
+#include "lesson/cross_connect_field.h"
+#include "test_main.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+using lesson::Cell;
+using lesson::CrossConnectField;
+using lesson::CrossConnectFields;
+using lesson::Station;
+
+Q_DECLARE_METATYPE(lesson::Cell)
+
+namespace {
+
+const lesson::Pair& firstPairOf(Station s)
+{
+    const auto& plan = lesson::crossConnectPlan();
+    return *std::find_if(plan.begin(), plan.end(),
+                         [s](const lesson::Pair& p) { return p.source.station == s; });
+}
+
+} // namespace
+
+class CrossConnectFieldTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyCellStartsFreeAndOnlyFieldCellsHaveCaptions()
+    {
+        const CrossConnectFields fields;
+        for (Station s : lesson::kStations) {
+            const auto cells = lesson::fieldCells(s);
+            QVERIFY(std::all_of(cells.begin(), cells.end(), [&fields](const Cell& c) {
+                return fields.caption(c) == lesson::kFreeCaption;
+            }));
+            QCOMPARE(fields.field(s).completePairCount(), 0);
+        }
+        // Station В has no card in slot 11; a field never answers for another station.
+        QVERIFY(fields.caption(Cell::port(Station::V, 11, 0)).isNull());
+        QVERIFY(fields.field(Station::A).caption(Cell::aggregate(Station::B, 0, 1)).isNull());
+    }
+
+    // The worked example of station А, with the change signal of each step.
+    void gesturesWriteThePairsCaptionsAndTellEachChange()
+    {
+        CrossConnectField field(Station::A);
+        QSignalSpy changes(&field, &CrossConnectField::captionChanged);
+        const Cell port = Cell::port(Station::A, 1, 0);
+        const Cell timeslot = Cell::aggregate(Station::A, 0, 1);
+
+        field.pointerOver(timeslot);
+        field.click(timeslot);
+        QCOMPARE(changes.count(), 0);
+
+        field.click(port);
+        QCOMPARE(field.caption(port), QStringLiteral("->"));
+        field.click(timeslot);
+        QCOMPARE(field.caption(timeslot), QStringLiteral("1-0"));
+        QCOMPARE(field.completePairCount(), 0);
+        field.pointerOver(timeslot);
+        QCOMPARE(field.caption(port), QStringLiteral("00-1"));
+        QCOMPARE(field.completePairCount(), 1);
+
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(changes.at(0).at(0).value<Cell>(), port);
+        QCOMPARE(changes.at(1).at(0).value<Cell>(), timeslot);
+        QCOMPARE(changes.at(2).at(0).value<Cell>(), port);
+
+        // A click on the connected source shows "->" again until the pointer next comes by.
+        field.click(port);
+        QCOMPARE(field.completePairCount(), 0);
+        field.pointerOver(timeslot);
+        QCOMPARE(field.completePairCount(), 1);
+    }
+
+    void inertAndForeignCellsChangeNothing_data()
+    {
+        QTest::addColumn<Cell>("cell");
+        QTest::newRow("idle_timeslot_16") << Cell::aggregate(Station::A, 2, 16);
+        QTest::newRow("row_03_of_A") << Cell::aggregate(Station::A, 3, 5);
+        QTest::newRow("unpaired_row_00_of_B") << Cell::aggregate(Station::B, 0, 20);
+        QTest::newRow("unpaired_row_01_of_B") << Cell::aggregate(Station::B, 1, 31);
+        QTest::newRow("cell_of_another_station") << firstPairOf(Station::B).source;
+    }
+
+    void inertAndForeignCellsChangeNothing()
+    {
+        QFETCH(Cell, cell);
+        CrossConnectField field(Station::A);
+        if (cell.station == Station::A)
+            QCOMPARE(field.caption(cell), lesson::kFreeCaption);
+        QSignalSpy changes(&field, &CrossConnectField::captionChanged);
+        field.click(cell);
+        field.pointerOver(cell);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void completingTheWholePlanCountsEveryPairOfEachStation()
+    {
+        CrossConnectFields fields;
+        for (const lesson::Pair& p : lesson::crossConnectPlan()) {
+            CrossConnectField& field = fields.field(p.source.station);
+            field.click(p.source);
+            field.click(p.target);
+            field.pointerOver(p.target);
+        }
+        int total = 0;
+        for (Station s : lesson::kStations) {
+            const auto& plan = lesson::crossConnectPlan();
+            const auto pairs = std::count_if(plan.begin(), plan.end(), [s](const lesson::Pair& p) {
+                return p.source.station == s;
+            });
+            QCOMPARE(fields.field(s).completePairCount(), int(pairs));
+            total += fields.field(s).completePairCount();
+        }
+        QCOMPARE(total, int(lesson::crossConnectPlan().size()));
+    }
+};
+
+TEST_MAIN_GUILESS(CrossConnectFieldTest)
+#include "test_cross_connect_field.moc"
