@@ -1,5 +1,7 @@
 #include "indication/indication_page.h"
 
+#include "indication/spoken_verdicts.h"
+
 #include "indication/channel_check.h"
 #include "indication/indicator_board.h"
 #include "ui/colours.h"
@@ -101,6 +103,7 @@ IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget
     paintBox10_->setAccessibleDescription(
         QStringLiteral("Индикатор канала загорается зелёным, если канал соединён верно, и "
                        "красным, если нет"));
+    verdicts_ = new SpokenVerdicts(paintBox10_);
 
     for (const BoardLabel& l : kLabels)
         for (QPoint pos : {l.left, l.right})
@@ -114,6 +117,7 @@ IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget
         QPushButton* b = ui::button(this, kCheckCaption, buttonGeometry(checks[i].place));
         b->setObjectName(checks[i].buttonName);
         b->setAccessibleName(accessibleNameOf(checks[i].channel));
+        verdicts_->addButton(i, b);
         connect(b, &QPushButton::clicked, this, [this, i] { CheckButtonClick(i); });
         if (previous)
             setTabOrder(previous, b);
@@ -124,9 +128,10 @@ IndicationPage::IndicationPage(const switching::CaptionSource& captions, QWidget
 void IndicationPage::CheckButtonClick(int check)
 {
     const ChannelCheck& c = channelChecks()[check];
-    const QColor fill =
-        checkChannel(captions_, c) == Verdict::Green ? ui::colour::Lime : ui::colour::Red;
+    const Verdict verdict = checkChannel(captions_, c);
+    const QColor fill = verdict == Verdict::Green ? ui::colour::Lime : ui::colour::Red;
     paintBox10_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
+    verdicts_->tell(check, verdict);
 }
 
 } // namespace indication

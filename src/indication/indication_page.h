@@ -10,6 +10,8 @@ class Surface;
 
 namespace indication {
 
+class SpokenVerdicts;
+
 // The indicator board with its 88 channel checks; reads the cross-connect captions only.
 // A verdict is a mark on the board: it shows at once and is gone the next time the page is
 // shown, when every indicator is grey again.
@@ -23,6 +25,7 @@ private:
 
     const switching::CaptionSource& captions_;
     ui::Surface* paintBox10_;
+    SpokenVerdicts* verdicts_;
 };
 
 } // namespace indication

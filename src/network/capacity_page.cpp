@@ -93,8 +93,10 @@ CapacityPage::CapacityPage(QWidget* parent) : QWidget(parent)
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             QLabel* number = ui::label(this, QString::number(row.channels[d]), {kNumberX[d], y},
                                        header, ui::colour::Green);
+            // Read with the kind and the direction, not for itself alone.
             number->setAccessibleName(kind + QStringLiteral(", направление ") +
-                                      QString::fromUtf8(kDirections[d]));
+                                      QString::fromUtf8(kDirections[d]) + QStringLiteral(": ") +
+                                      number->text());
         }
     }
 }

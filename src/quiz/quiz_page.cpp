@@ -67,6 +67,7 @@ QuizPage::QuizPage(std::function<void()> showStartPage, QWidget* parent)
     memo6_->setAccessibleName(QStringLiteral("Вопрос"));
     memo6_->setFont(ui::font(19, ui::Bold));
     memo6_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo6_->setTabChangesFocus(true); // nothing typed is read; Tab moves on to the answers
     setBackground(memo6_, QPalette::Base, ui::colour::Teal);
     ui::setTextColour(memo6_, ui::colour::WindowText);
     auto* memoLayout = new QVBoxLayout(panel39);
@@ -96,6 +97,9 @@ QuizPage::QuizPage(std::function<void()> showStartPage, QWidget* parent)
     setBackground(panel40, QPalette::Window, ui::colour::Teal);
     panel40->setFixedHeight(123);
     strips->addWidget(panel40);
+    // On a smaller page the page scrolls, rather than the bottom strip covering the frame.
+    setMinimumSize(radioGroup1->geometry().right() + 1,
+                   radioGroup1->geometry().bottom() + 1 + panel40->minimumHeight());
 
     button784_ = ui::button(panel40, QStringLiteral("Следующий вопрос"), {240, 48, 177, 33});
     button784_->setObjectName(QStringLiteral("Button784"));

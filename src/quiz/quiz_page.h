@@ -18,6 +18,8 @@ namespace quiz {
 // The knowledge test page: twenty questions of the shuffled bank, one at a time, graded at
 // the end.
 class QuizPage : public QWidget {
+    Q_OBJECT
+
 public:
     // `showStartPage` selects the start page without counting as the trainee's page change.
     explicit QuizPage(std::function<void()> showStartPage, QWidget* parent = nullptr);
