@@ -3,6 +3,7 @@
 #include "ui/surface.h"
 
 #include <QEvent>
+#include <QWidget>
 
 namespace indication {
 

@@ -46,6 +46,8 @@ QuizPage::QuizPage(std::function<void()> showStartPage, QWidget* parent)
 {
     auto* teal = new ui::Panel(this, {});
     setBackground(teal, QPalette::Window, ui::colour::Teal);
+    // The style's focus frame is drawn in the highlight colour, which hardly shows on teal.
+    setBackground(teal, QPalette::Highlight, ui::colour::Yellow);
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(teal);
