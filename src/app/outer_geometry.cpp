@@ -1,7 +1,10 @@
 #include "app/outer_geometry.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -9,11 +12,24 @@ namespace {
 // A sizeable frame with a caption bar, as most desktops draw it.
 constexpr QSize kTypicalFrame{8, 27};
 
+// `outer` where it fits into `available`; otherwise as little smaller and moved as it takes.
+QRect inside(const QRect& outer, const QRect& available)
+{
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(available.size()));
+    fitted.moveRight(std::min(fitted.right(), available.right()));
+    fitted.moveBottom(std::min(fitted.bottom(), available.bottom()));
+    fitted.moveLeft(std::max(fitted.left(), available.left()));
+    fitted.moveTop(std::max(fitted.top(), available.top()));
+    return fitted;
+}
+
 } // namespace
 
-OuterGeometry::OuterGeometry(QWidget* window, const QRect& outer)
-    : QObject(window), window_(window), outerSize_(outer.size())
+OuterGeometry::OuterGeometry(QWidget* window, const QRect& stored)
+    : QObject(window), window_(window)
 {
+    const QRect outer = inside(stored, window->screen()->availableGeometry());
+    outerSize_ = outer.size();
     window_->move(outer.topLeft()); // a top-level window's position is its frame's
     window_->resize(outerSize_ - kTypicalFrame);
     estimate_ = window_->size();

@@ -2,7 +2,9 @@
 
 #include "app/activation.h"
 #include "app/html_view.h"
+#include "app/keyboard.h"
 #include "app/outer_geometry.h"
+#include "app/page_scroller.h"
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "indication/indication_page.h"
@@ -90,14 +92,16 @@ TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(qui
             PageControl1Change();
     });
     new app::InAppActivation(this, [this] { FormActivate(); });
+    app::addPageKeys(pageControl_);
 
     new app::OuterGeometry(this, {190, 106, 1075, 501});
 }
 
 void TForm1::place(int index, QWidget* content)
 {
-    pageControl_->widget(index)->layout()->addWidget(content);
-    content->show(); // at once, also on a page that is on screen already
+    QWidget* page = app::scrollable(content);
+    pageControl_->widget(index)->layout()->addWidget(page);
+    page->show(); // at once, also on a page that is on screen already
 }
 
 void TForm1::finishBuilding()

@@ -1,5 +1,6 @@
 #include "app/tform2.h"
 
+#include "app/keyboard.h"
 #include "app/outer_geometry.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -66,6 +67,7 @@ TForm2::TForm2(std::function<void()> showMainWindow) : showMainWindow_(std::move
     connect(cancel, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(enter, &QPushButton::clicked, this, [this] { Button2Click(); });
 
+    app::closeOnEscape(this);
     new app::OuterGeometry(this, {192, 109, 416, 403});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/activation.h"
 #include "app/html_view.h"
+#include "app/keyboard.h"
 #include "app/outer_geometry.h"
 
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@ TForm3::TForm3() : view_(new app::HtmlView(QStringLiteral("2.htm"), this))
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     new app::InAppActivation(this, [this] { FormActivate(); });
+    app::closeOnEscape(this);
     new app::OuterGeometry(this, {192, 109, 870, 500});
 }
 

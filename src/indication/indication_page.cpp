@@ -99,11 +99,13 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* p
     addLabels(this);
 
     const auto& checks = boardChecks();
+    checkButtons_.resize(checks.size());
     QWidget* previous = nullptr;
     for (int i : checksInTabOrder()) {
         QPushButton* b = ui::button(this, kCheckCaption, buttonGeometry(checks[i].place));
         b->setObjectName(checks[i].buttonName);
         b->setAccessibleName(accessibleNameOf(checks[i].channel));
+        checkButtons_[static_cast<std::size_t>(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { CheckButtonClick(i); });
         if (previous)
             setTabOrder(previous, b);
@@ -114,16 +116,21 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* p
 void IndicationPage::hideEvent(QHideEvent* event)
 {
     board_->clearMarks();
+    for (QPushButton* b : checkButtons_)
+        b->setAccessibleDescription({});
     QWidget::hideEvent(event);
 }
 
 void IndicationPage::CheckButtonClick(int check)
 {
     const BoardCheck& c = boardChecks()[check];
-    const QColor fill = lesson::checkChannel(captions_, c) == lesson::Verdict::Green
-                            ? ui::colour::Lime
-                            : ui::colour::Red;
+    const lesson::Verdict verdict = lesson::checkChannel(captions_, c);
+    const QColor fill = verdict == lesson::Verdict::Green ? ui::colour::Lime : ui::colour::Red;
     board_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
+    // A screen reader hears what the light shows.
+    checkButtons_[static_cast<std::size_t>(check)]->setAccessibleDescription(
+        verdict == lesson::Verdict::Green ? QStringLiteral("исправен")
+                                          : QStringLiteral("неисправен"));
 }
 
 } // namespace indication

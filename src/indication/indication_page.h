@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QPushButton;
+
 namespace ui {
 class Surface;
 }
@@ -29,6 +33,8 @@ private:
 
     const lesson::CaptionSource& captions_;
     ui::Surface* board_;
+    // The "Проверить" buttons by check: each describes the verdict its indicator shows.
+    std::vector<QPushButton*> checkButtons_;
 };
 
 } // namespace indication

@@ -101,8 +101,10 @@ CapacityPage::CapacityPage(QWidget* parent) : QWidget(parent)
             const lesson::Direction direction = lesson::kDirections[d];
             QLabel* number = ui::label(this, QString::number(lesson::channelCount(direction, kind)),
                                        {kNumberX[d], y}, header, ui::colour::Green);
+            // Read with the kind and the direction, not for itself alone.
             number->setAccessibleName(name + QStringLiteral(", направление ") +
-                                      lesson::directionName(direction));
+                                      lesson::directionName(direction) + QStringLiteral(": ") +
+                                      number->text());
         }
     }
 }

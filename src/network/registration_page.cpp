@@ -95,6 +95,7 @@ RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
         block.commands->setObjectName(QStringLiteral("Memo") + QString::number(1 + i));
         block.commands->setGeometry(QRect(m.commandBox, kCommandBoxSize));
         block.commands->setFont(ui::font(11, ui::Bold));
+        block.commands->setTabChangesFocus(true); // commands hold no tabs; Tab moves on
         QPalette console = block.commands->palette();
         console.setColor(QPalette::Base, ui::colour::MenuText);
         console.setColor(QPalette::Text, ui::colour::Yellow);

@@ -47,6 +47,8 @@ QuizPage::QuizPage(std::function<void()> showStartPage, lesson::TestRun::SeedSou
 {
     auto* teal = new ui::Panel(this, {});
     setBackground(teal, QPalette::Window, ui::colour::Teal);
+    // The style's focus frame is drawn in the highlight colour, which hardly shows on teal.
+    setBackground(teal, QPalette::Highlight, ui::colour::Yellow);
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(teal);
@@ -68,6 +70,7 @@ QuizPage::QuizPage(std::function<void()> showStartPage, lesson::TestRun::SeedSou
     questionBox_->setAccessibleName(QStringLiteral("Вопрос"));
     questionBox_->setFont(ui::font(19, ui::Bold));
     questionBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    questionBox_->setTabChangesFocus(true); // nothing typed is read; Tab moves on to the answers
     setBackground(questionBox_, QPalette::Base, ui::colour::Teal);
     ui::setTextColour(questionBox_, ui::colour::WindowText);
     auto* questionLayout = new QVBoxLayout(questionStrip);
@@ -97,6 +100,9 @@ QuizPage::QuizPage(std::function<void()> showStartPage, lesson::TestRun::SeedSou
     setBackground(answerStrip, QPalette::Window, ui::colour::Teal);
     answerStrip->setFixedHeight(123);
     strips->addWidget(answerStrip);
+    // On a smaller page the page scrolls, rather than the bottom strip covering the frame.
+    setMinimumSize(radioGroup1->geometry().right() + 1,
+                   radioGroup1->geometry().bottom() + 1 + answerStrip->minimumHeight());
 
     nextQuestionButton_ =
         ui::button(answerStrip, QStringLiteral("Следующий вопрос"), {240, 48, 177, 33});

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,8 +199,7 @@ private Q_SLOTS:
         Bench bench;
         TForm1& form1 = bench.workbench.form1;
         form1.resize(1300, 800);
-        form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QVERIFY(workbench_test::showWithAllPages(form1));
         form1.selectPage(TForm1::SwitchingPage);
         auto* source = form1.findChild<QPushButton*>(QStringLiteral("Button197"));
         auto* target = form1.findChild<QPushButton*>(QStringLiteral("Button2"));
@@ -212,6 +212,58 @@ private Q_SLOTS:
         QCOMPARE(accessibleText(target, QAccessible::Description), QStringLiteral("1-0"));
         QCOMPARE(accessibleText(target, QAccessible::Name),
                  QStringLiteral("Сетевой узел А, поток 0,0, канальный интервал 1"));
+    }
+
+    // Each number of the capacity table is read with its kind and its direction.
+    void capacityNumbersSayWhatTheyCount_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << QStringLiteral("Прямой абонент ЦБ, направление А-В: 5");
+        QTest::newRow("two lines")
+            << QStringLiteral("Вынос абоненской ёмкости АТС, направление Б-Г: 2");
+        QTest::newRow("last") << QStringLiteral("Прямой абонент МБ, направление А-Д: 6");
+    }
+
+    void capacityNumbersSayWhatTheyCount()
+    {
+        QFETCH(QString, name);
+        Bench bench;
+        QStringList names;
+        for (QLabel* label : bench.workbench.form1.pageControl()
+                                 ->widget(TForm1::CapacityPage)
+                                 ->findChildren<QLabel*>())
+            names << accessibleText(label, QAccessible::Name);
+        QCOMPARE(names.count(name), 1);
+        QCOMPARE(names.filter(QStringLiteral(", направление ")).size(), 18);
+    }
+
+    // A check's verdict is its button's description while the light shows it.
+    void checkTellsItsVerdictWhileItShows()
+    {
+        Bench bench;
+        TForm1& form1 = bench.workbench.form1;
+        form1.resize(1300, 800);
+        QVERIFY(workbench_test::showWithAllPages(form1));
+        form1.selectPage(TForm1::SwitchingPage);
+        for (const char* name : {"Button197", "Button2", "Button2"}) // А: slot 1 port 0 to 00-1
+            QTest::mouseClick(form1.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        QTest::mouseMove(form1.findChild<QPushButton*>(QStringLiteral("Button2")));
+        form1.selectPage(TForm1::IndicationPage);
+        auto* check = form1.findChild<QPushButton*>(QStringLiteral("Button613")); // А-В, ЦБ 1
+        auto* other = form1.findChild<QPushButton*>(QStringLiteral("Button1046"));
+        QCOMPARE(accessibleText(check, QAccessible::Description), QString());
+
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTest::mouseClick(other, Qt::LeftButton);
+        // Б and В are not connected yet: the channel is faulty.
+        QCOMPARE(accessibleText(check, QAccessible::Description), QStringLiteral("неисправен"));
+        QCOMPARE(accessibleText(other, QAccessible::Description), QStringLiteral("неисправен"));
+
+        // Leaving the page turns the board grey, and the verdicts go with the lights.
+        form1.selectPage(TForm1::CapacityPage);
+        form1.selectPage(TForm1::IndicationPage);
+        QTRY_COMPARE(accessibleText(check, QAccessible::Description), QString());
+        QCOMPARE(accessibleText(other, QAccessible::Description), QString());
     }
 };
 

@@ -572,7 +572,9 @@ private Q_SLOTS:
         workbench.form1.resize(windowSize);
         workbench.form1.selectPage(TForm1::StartPage);
         showStartedWorkbench(workbench);
-        QWidget* page = workbench.form1.pageControl()->widget(TForm1::StartPage);
+        // The page as laid out: no smaller than its buttons reach, scrolled when the window is.
+        QWidget* page =
+            workbench.form1.findChild<QWidget*>(QStringLiteral("Image1"))->parentWidget();
         const QImage shot = page->grab().toImage();
         QSize picture(1270, 716);
         if (picture.width() > page->width() || picture.height() > page->height())
@@ -583,7 +585,8 @@ private Q_SLOTS:
         const QColor background = ui::colour::BtnFace;
         const int midY = expected.center().y();
         const int midX = expected.center().x();
-        QCOMPARE(shot.pixelColor(expected.left() - 3, midY), background);
+        if (expected.left() > 3)
+            QCOMPARE(shot.pixelColor(expected.left() - 3, midY), background);
         QVERIFY(shot.pixelColor(expected.left() + 3, midY) != background);
         QVERIFY(shot.pixelColor(expected.right() - 3, midY) != background);
         if (expected.top() > 3) {
