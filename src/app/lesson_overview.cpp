@@ -123,7 +123,7 @@ LessonOverview::LessonOverview(const TForm1& form1) : form1_(form1)
         follow(&form1.crossConnectFields().field(s), &lesson::CrossConnectField::captionChanged);
     followLaterPages();
     connect(&form1, &TForm1::allPagesBuilt, this, &LessonOverview::followLaterPages);
-    new OuterGeometry(this, {192, 109, 600, 640});
+    new OuterGeometry(this, {192, 109, 600, 600});
 }
 
 void LessonOverview::followLaterPages()

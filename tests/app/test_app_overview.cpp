@@ -1,3 +1,4 @@
+#include "app/html_view.h"
 #include "app/workbench.h"
 #include "lesson/channel_plan.h"
 #include "lesson/registration_rules.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -138,17 +141,28 @@ const lesson::Channel& firstChannel(lesson::Direction d)
     Q_UNREACHABLE();
 }
 
-class ActivationCounter : public QObject {
+// The theory page and another page beside the test, for as long as it lives.
+class TheoryFolder {
 public:
-    explicit ActivationCounter(QWidget* window) { window->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    TheoryFolder()
     {
-        count += event->type() == QEvent::WindowActivate ? 1 : 0;
-        return false;
+        QDir().mkpath(dir_.path());
+        for (const char* name : {"1.htm", "elsewhere.htm"}) {
+            QFile file(dir_.filePath(QString::fromLatin1(name)));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArrayLiteral("<html><body><p>") + name +
+                           QByteArrayLiteral("</p></body></html>"));
+        }
     }
+    ~TheoryFolder() { dir_.removeRecursively(); }
+
+    static QUrl url(const char* name)
+    {
+        return QUrl::fromLocalFile(app::lessonHtmlPath(QString::fromLatin1(name)));
+    }
+
+private:
+    QDir dir_{QCoreApplication::applicationDirPath() + QStringLiteral("/html")};
 };
 
 } // namespace
@@ -292,20 +306,24 @@ private Q_SLOTS:
 
     void opensOnceAndClosingOrEscapeOnlyHidesIt()
     {
+        const TheoryFolder html;
         app::Workbench workbench;
         TForm1& form = workbench.form1;
         app::LessonOverview& overview = workbench.overview;
         QVERIFY(workbench_test::showWithAllPages(form));
         form.selectPage(TForm1::StartPage);
         const int topLevels = QApplication::topLevelWidgets().size();
-        ActivationCounter activations(&form);
 
         QTest::mouseClick(overviewButton(form), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(&overview));
         QVERIFY(!overview.isModal());
+        // Back to the main window: an activation from inside, as from the other side windows,
+        // which reloads the theory page.
+        auto* theory = form.findChild<app::HtmlView*>();
+        theory->setSource(TheoryFolder::url("elsewhere.htm"));
         form.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &form);
-        QCOMPARE(activations.count, 1);
+        QTRY_COMPARE(theory->source(), TheoryFolder::url("1.htm"));
         QTest::mouseClick(overviewButton(form), Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), &overview);
 
