@@ -83,7 +83,9 @@ int grab(const QString& outDir)
     bool ok = showActive(&workbench.form1) &&
               QTest::qWaitFor([&workbench] { return workbench.form1.pagesBuilt(); });
     const std::pair<QWidget*, QString> sideWindows[] = {
-        {&workbench.form2, QStringLiteral("TForm2")}, {&workbench.form3, QStringLiteral("TForm3")}};
+        {&workbench.form2, QStringLiteral("TForm2")},
+        {&workbench.form3, QStringLiteral("TForm3")},
+        {&workbench.overview, QStringLiteral("Overview")}};
     for (const bool large : {false, true}) {
         QDir dir(outDir);
         const QString sizeName = large ? QStringLiteral("1920x1200") : QStringLiteral("stored");

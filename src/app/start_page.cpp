@@ -51,7 +51,7 @@ void TitlePicture::paintEvent(QPaintEvent*)
 }
 
 StartPage::StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
-                     QWidget* parent)
+                     std::function<void()> openOverview, QWidget* parent)
     : QWidget(parent), picture_(new TitlePicture(this))
 {
     auto* goal = ui::button(this, QStringLiteral("Цель работы"), {1064, 672, 171, 25});
@@ -63,9 +63,15 @@ StartPage::StartPage(std::function<void()> openQuestionnaire, std::function<void
     registration->setFont(ui::font(11, ui::Bold));
     ui::setTextColour(registration, ui::colour::Green);
     setTabOrder(goal, registration);
+    // For the trainee and the instructor: how far the lesson has got, page by page.
+    auto* overview = ui::button(this, QStringLiteral("Итоги занятия"), {1064, 592, 171, 25});
+    overview->setObjectName(QStringLiteral("Button1047"));
+    overview->setFont(ui::font(11, ui::Bold));
+    setTabOrder(registration, overview);
 
     connect(registration, &QPushButton::clicked, this, std::move(openQuestionnaire));
     connect(goal, &QPushButton::clicked, this, std::move(openGoal));
+    connect(overview, &QPushButton::clicked, this, std::move(openOverview));
     picture_->lower();
 }
 

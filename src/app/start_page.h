@@ -23,13 +23,14 @@ private:
     QImage scaled_;
 };
 
-// Page "Начало": the title picture and the buttons to the two side windows.
+// Page "Начало": the title picture, the buttons to the two side windows and the one to the
+// lesson's overview.
 class StartPage : public QWidget {
     Q_OBJECT
 
 public:
     StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
-              QWidget* parent = nullptr);
+              std::function<void()> openOverview, QWidget* parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -84,7 +84,8 @@ TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(qui
         pageControl_->addTab(sheet, QString::fromUtf8(entry.caption));
     }
     pageControl_->setCurrentIndex(NetworkBuildingPage);
-    place(NetworkBuildingPage, new network::NetworkBuildingPage);
+    networkBuilding_ = new network::NetworkBuildingPage;
+    place(NetworkBuildingPage, networkBuilding_);
 
     connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
         finishBuilding();
@@ -118,13 +119,19 @@ void TForm1::finishBuilding()
                          [this] {
                              if (openGoal_)
                                  openGoal_();
+                         },
+                         [this] {
+                             if (openOverview_)
+                                 openOverview_();
                          }));
     theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
     theory_->setAccessibleName(QStringLiteral("Теория"));
     place(TheoryPage, theory_);
-    place(RegistrationPage, new network::RegistrationPage);
+    registration_ = new network::RegistrationPage;
+    place(RegistrationPage, registration_);
     place(CapacityPage, new network::CapacityPage);
-    place(MuxConfigPage, new mux::MuxConfigPage);
+    muxConfig_ = new mux::MuxConfigPage;
+    place(MuxConfigPage, muxConfig_);
     place(SwitchingPage, new switching::SwitchingPage(crossConnectFields_));
     place(IndicationPage, new indication::IndicationPage(crossConnectFields_));
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
@@ -132,6 +139,7 @@ void TForm1::finishBuilding()
 
     if (navigateWhenBuilt_)
         theory_->navigate();
+    Q_EMIT allPagesBuilt();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -171,6 +179,11 @@ void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
 {
     openQuestionnaire_ = std::move(openQuestionnaire);
     openGoal_ = std::move(openGoal);
+}
+
+void TForm1::setOverviewOpener(std::function<void()> openOverview)
+{
+    openOverview_ = std::move(openOverview);
 }
 
 void TForm1::FormActivate()

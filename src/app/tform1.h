@@ -12,6 +12,13 @@ class QTabWidget;
 namespace app {
 class HtmlView;
 }
+namespace mux {
+class MuxConfigPage;
+}
+namespace network {
+class NetworkBuildingPage;
+class RegistrationPage;
+} // namespace network
 namespace quiz {
 class QuizPage;
 }
@@ -57,6 +64,18 @@ public:
     // What the start page's two buttons open.
     void setSideWindowOpeners(std::function<void()> openQuestionnaire,
                               std::function<void()> openGoal);
+    // What the start page's "Итоги занятия" opens.
+    void setOverviewOpener(std::function<void()> openOverview);
+
+    // The exercises' pages, to read what they show; null while a page is not built yet.
+    const network::NetworkBuildingPage* networkBuildingPage() const { return networkBuilding_; }
+    const network::RegistrationPage* registrationPage() const { return registration_; }
+    const mux::MuxConfigPage* muxConfigPage() const { return muxConfig_; }
+    const lesson::CrossConnectFields& crossConnectFields() const { return crossConnectFields_; }
+
+Q_SIGNALS:
+    // Every page has its controls now.
+    void allPagesBuilt();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +91,9 @@ private:
     lesson::CrossConnectFields crossConnectFields_;
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
+    network::NetworkBuildingPage* networkBuilding_;
+    network::RegistrationPage* registration_ = nullptr;
+    mux::MuxConfigPage* muxConfig_ = nullptr;
     quiz::QuizPage* quiz_ = nullptr;
     lesson::TestRun::SeedSource quizSeeds_;
     bool pagesBuilt_ = false;
@@ -80,4 +102,5 @@ private:
     bool programSelection_ = false;
     std::function<void()> openQuestionnaire_;
     std::function<void()> openGoal_;
+    std::function<void()> openOverview_;
 };

@@ -32,9 +32,10 @@ void bringToFront(QWidget* window)
 }
 
 Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds)
-    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
+    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); }), overview(form1)
 {
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
+    form1.setOverviewOpener([this] { bringToFront(&overview); });
 }
 
 } // namespace app

@@ -4,12 +4,16 @@
 
 namespace lesson {
 
+bool slotRight(Station station, int slot, const QString& text)
+{
+    return text == cardName(slotPlan(station)[slot]);
+}
+
 SlotVerdict slotVerdict(Station station, int slot, const QString& text)
 {
-    const Card expected = slotPlan(station)[slot];
-    if (text != cardName(expected))
+    if (!slotRight(station, slot, text))
         return {false, kSlotRefusal};
-    if (expected == Card::Empty)
+    if (slotPlan(station)[slot] == Card::Empty)
         return {false, kEmptySlotRight};
     return {true, {}};
 }

@@ -17,7 +17,10 @@ inline const QString kSlotRefusal =
     QStringLiteral("             Неправильно !\r\r         Смотрите рисунок!  ");
 inline const QString kEmptySlotRight = QStringLiteral("      Правильно !");
 
-// Judges `text` against the station's slot plan: exactly, case-sensitively, untrimmed.
+// `text` is the slot plan's entry for (station, slot): exactly, case-sensitively, untrimmed.
+bool slotRight(Station station, int slot, const QString& text);
+
+// Judges `text` against the station's slot plan, as slotRight() does.
 SlotVerdict slotVerdict(Station station, int slot, const QString& text);
 
 } // namespace lesson

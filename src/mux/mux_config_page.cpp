@@ -128,6 +128,7 @@ void MuxConfigPage::addStationTab(lesson::Station station)
         box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
         box->setGeometry(
             QRect({kSlotBoxLefts[lesson::kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
+        slotBoxes_[index][slot] = box;
     }
 }
 

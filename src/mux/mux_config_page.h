@@ -1,11 +1,13 @@
 #pragma once
 
+#include "lesson/card_catalogue.h"
 #include "lesson/station.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QComboBox;
 class QCompleter;
 class QStringListModel;
 class QTabWidget;
@@ -25,6 +27,12 @@ class MuxConfigPage : public QWidget {
 public:
     explicit MuxConfigPage(QWidget* parent = nullptr);
 
+    // The box under a station's slot, for those that read or follow its text.
+    const QComboBox* slotBox(lesson::Station station, int slot) const
+    {
+        return slotBoxes_[lesson::stationIndex(station)][slot];
+    }
+
 protected:
     // Leaving the page or minimising the window: the panels are drawn anew when they come back.
     void hideEvent(QHideEvent* event) override;
@@ -41,6 +49,7 @@ private:
     QStringListModel* catalogue_;
     QCompleter* noCompletion_;
     std::array<ui::Surface*, 5> panels_{};
+    std::array<std::array<QComboBox*, lesson::kSlotCount>, lesson::kStations.size()> slotBoxes_{};
 };
 
 } // namespace mux

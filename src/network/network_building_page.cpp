@@ -158,13 +158,18 @@ void NetworkBuildingPage::Panel2MouseMove()
     inputHint_->adjustSize();
 }
 
-void NetworkBuildingPage::Button1Click()
+lesson::WavelengthTexts NetworkBuildingPage::wavelengthTexts() const
 {
     lesson::WavelengthTexts texts;
     for (std::size_t i = 0; i < wavelengthEdits_.size(); ++i)
         texts[i] = wavelengthEdits_[i]->text();
-    ui::showMessage(lesson::judgeWavelengths(texts) ? lesson::kWavelengthsRight
-                                                    : lesson::kWavelengthsWrong);
+    return texts;
+}
+
+void NetworkBuildingPage::Button1Click()
+{
+    ui::showMessage(lesson::judgeWavelengths(wavelengthTexts()) ? lesson::kWavelengthsRight
+                                                                : lesson::kWavelengthsWrong);
 }
 
 } // namespace network

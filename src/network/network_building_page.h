@@ -20,6 +20,10 @@ class NetworkBuildingPage : public QWidget {
 public:
     explicit NetworkBuildingPage(QWidget* parent = nullptr);
 
+    // What Edit1 … Edit10 show now, and each edit, for those that follow its changes.
+    lesson::WavelengthTexts wavelengthTexts() const;
+    const QLineEdit* wavelengthEdit(std::size_t index) const { return wavelengthEdits_[index]; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -25,6 +25,16 @@ class RegistrationPage : public QWidget {
 public:
     explicit RegistrationPage(QWidget* parent = nullptr);
 
+    // A station's type box and command box as they are now, for those that follow them.
+    const QComboBox* typeBox(lesson::Station s) const
+    {
+        return blocks_[lesson::stationIndex(s)].type;
+    }
+    const QPlainTextEdit* commandBox(lesson::Station s) const
+    {
+        return blocks_[lesson::stationIndex(s)].commands;
+    }
+
 protected:
     // Leaving the page or minimising the window: the map is drawn anew, empty, when it comes
     // back; the station labels stay.
