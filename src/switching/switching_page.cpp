@@ -174,11 +174,13 @@ protected:
         ui::CachedButton::paintEvent(event);
         if (!framed_ || !hasFocus())
             return;
+        // On the button's outermost pixels, clear of even the widest caption.
         QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-        painter.setBrush(Qt::NoBrush);
-        const int inset = kFocusFrameWidth / 2;
-        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        const QColor frame = palette().color(QPalette::Highlight);
+        const int w = width(), h = height(), t = kFocusFrameWidth;
+        for (const QRect& edge :
+             {QRect(0, 0, w, t), QRect(0, h - t, w, t), QRect(0, 0, t, h), QRect(w - t, 0, t, h)})
+            painter.fillRect(edge, frame);
     }
 
 private:
