@@ -237,7 +237,7 @@ private:
     std::map<Station, std::vector<std::array<int, 6>>> walks_;
 };
 
-// Fails, by what it saw, if any mouse event reaches any object while it lives.
+// Notes every mouse event that reaches any object while it lives.
 class NoMouse : public QObject {
 public:
     NoMouse() { qApp->installEventFilter(this); }
@@ -908,16 +908,15 @@ private Q_SLOTS:
         QSet<QString> checks, pressed;
         for (const indication::BoardCheck& c : indication::boardChecks())
             checks.insert(c.buttonName);
-        QVERIFY(pressUntil(
-            Qt::Key_Tab,
-            [&](QWidget* w) {
-                if (checks.contains(w->objectName()) && !pressed.contains(w->objectName())) {
-                    pressed.insert(w->objectName());
-                    press(Qt::Key_Space);
-                }
-                return pressed.size() == checks.size();
-            },
-            500));
+        for (int i = 0; i < 500 && pressed.size() < checks.size(); ++i) {
+            press(Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            if (checks.contains(name) && !pressed.contains(name)) {
+                press(Qt::Key_Space);
+                pressed.insert(name);
+            }
+        }
+        QCOMPARE(pressed, checks);
         const QImage board = form1.findChild<indication::IndicationPage*>()->grab().toImage();
         for (const indication::BoardCheck& c : indication::boardChecks())
             QCOMPARE(board.pixelColor(indication::indicatorBox(c.place).center()),
