@@ -48,6 +48,17 @@ void CrossConnectField::pointerOver(const Cell& cell)
         apply(&complete, *role.pair);
 }
 
+void CrossConnectField::enter(const Cell& cell)
+{
+    if (cell.station != station_)
+        return;
+    const CellRole role = roleOf(cell);
+    if (role.role == Role::Target && isAttached(*role.pair))
+        apply(&complete, *role.pair);
+    else
+        click(cell);
+}
+
 int CrossConnectField::completePairCount() const
 {
     int count = 0;
@@ -63,6 +74,12 @@ void CrossConnectField::apply(Step step, const Pair& pair)
     const PairCaptions after = step({caption(pair.source), caption(pair.target)}, pair);
     setCaption(pair.source, after.source);
     setCaption(pair.target, after.target);
+}
+
+// The target shows its source's address, so the pointer over it would complete the pair.
+bool CrossConnectField::isAttached(const Pair& pair) const
+{
+    return caption(pair.target) == cellAddress(pair.source);
 }
 
 void CrossConnectField::setCaption(const Cell& cell, const QString& caption)

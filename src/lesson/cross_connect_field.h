@@ -14,8 +14,8 @@
 namespace lesson {
 
 // The captions of one station's cross-connect field, cell by cell: the exercise's whole state,
-// which the cells show. Gestures come in by cell and go through the protocol; each gesture is
-// one short method, so another input (a key on a cell) is one more method beside them.
+// which the cells show. Gestures and keys come in by cell and go through the protocol, one
+// short method each.
 class CrossConnectField : public QObject {
     Q_OBJECT
 
@@ -33,6 +33,10 @@ public:
     // The pointer moving over `cell`: completes its pair once the target is attached.
     void pointerOver(const Cell& cell);
 
+    // Enter on `cell`, the keyboard's own step: on an attached target it completes the pair, as
+    // the pointer moving over it does; on any other cell it is a click.
+    void enter(const Cell& cell);
+
     // How many of the station's pairs show each other's address in both cells.
     int completePairCount() const;
 
@@ -43,6 +47,7 @@ Q_SIGNALS:
 private:
     using Step = PairCaptions (*)(PairCaptions, const Pair&);
     void apply(Step step, const Pair& pair);
+    bool isAttached(const Pair& pair) const;
     void setCaption(const Cell& cell, const QString& caption);
 
     // A place for every cell a field can have: the aggregate rows, then 16 ports per slot.

@@ -5,10 +5,15 @@
 #include "ui/state_button.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace switching {
 namespace {
@@ -117,7 +122,75 @@ void centreLabel(QLabel* label, int top)
     label->move((label->parentWidget()->width() - label->width()) / 2, top);
 }
 
+std::optional<Walk> walkOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return Walk::Left;
+    case Qt::Key_Right: return Walk::Right;
+    case Qt::Key_Up: return Walk::Up;
+    case Qt::Key_Down: return Walk::Down;
+    case Qt::Key_Home: return Walk::RowStart;
+    case Qt::Key_End: return Walk::RowEnd;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
+
+// A cell's button, which knows its cell and its place in the field's walk and leaves its keys
+// and its focus to the page.
+class CellButton : public ui::CachedButton {
+public:
+    CellButton(SwitchingPage& page, const Cell& cell, int place, const QString& caption,
+               QWidget* panel)
+        : ui::CachedButton(caption, panel), page_(page), cell_(cell), place_(place)
+    {
+    }
+
+    const Cell& cell() const { return cell_; }
+    int place() const { return place_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!page_.ButtonKeyPress(*this, *event))
+            ui::CachedButton::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // A focus given back (the window activated again, a popup closed) keeps its frame.
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason)
+            framed_ = event->reason() != Qt::MouseFocusReason;
+        page_.ButtonFocusIn(*this);
+        ui::CachedButton::focusInEvent(event);
+    }
+
+    // The style's focus outline is faint among two hundred cells: a cell reached by key gets a
+    // frame of its own. A clicked cell looks as it always has.
+    void paintEvent(QPaintEvent* event) override
+    {
+        ui::CachedButton::paintEvent(event);
+        if (!framed_ || !hasFocus())
+            return;
+        // On the button's outermost pixels, clear of even the widest caption.
+        QPainter painter(this);
+        const QColor frame = palette().color(QPalette::Highlight);
+        const int w = width(), h = height(), t = kFocusFrameWidth;
+        for (const QRect& edge :
+             {QRect(0, 0, w, t), QRect(0, h - t, w, t), QRect(0, 0, t, h), QRect(w - t, 0, t, h)})
+            painter.fillRect(edge, frame);
+    }
+
+private:
+    static constexpr int kFocusFrameWidth = 2;
+
+    SwitchingPage& page_;
+    Cell cell_;
+    int place_;
+    bool framed_ = false;
+};
 
 SwitchingPage::SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent)
     : QWidget(parent), fields_(fields)
@@ -188,14 +261,30 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
     }
 
     connect(&field, &lesson::CrossConnectField::captionChanged, this,
-            [this, &field](const Cell& cell) { cellButton(cell)->setText(field.caption(cell)); });
+            [this, &field](const Cell& cell) {
+                QPushButton* button = cellButton(cell);
+                button->setText(field.caption(cell));
+                // The caption is the cell's accessible description.
+                QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&changed);
+            });
 }
 
 QPushButton* SwitchingPage::addCell(QWidget* panel, lesson::CrossConnectField& field,
                                     const Cell& cell, QPoint pos)
 {
-    auto* button = new ui::CachedButton(field.caption(cell), panel);
+    FieldWalk& walk = walks_[lesson::stationIndex(cell.station)];
+    auto* button = new CellButton(*this, cell, static_cast<int>(walk.cells.size()),
+                                  field.caption(cell), panel);
     button->setGeometry({pos, kCellSize});
+    walk.cells.push_back(button);
+    walk.places.push_back(button->geometry().translated(panel->pos()));
+    // The field's first cell is its Tab stop until another cell takes the focus; the others
+    // still take it when clicked, as every button does.
+    if (walk.tabStop == nullptr)
+        walk.tabStop = button;
+    else
+        button->setFocusPolicy(Qt::ClickFocus);
     button->setObjectName(objectNameOf(cell));
     if (const QFont* font = cellFont(cell))
         button->setFont(*font);
@@ -260,6 +349,38 @@ void SwitchingPage::ButtonClick(const Cell& cell)
 void SwitchingPage::ButtonMouseMove(const Cell& target)
 {
     fields_.field(target.station).pointerOver(target);
+}
+
+bool SwitchingPage::ButtonKeyPress(const CellButton& button, const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const Cell& cell = button.cell();
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        // A repeat is of a key held down, perhaps since before the focus came here: only a
+        // press of its own on the cell counts.
+        if (!event.isAutoRepeat())
+            fields_.field(cell.station).enter(cell);
+        return true;
+    }
+    const std::optional<Walk> walk = walkOf(event.key());
+    if (!walk)
+        return false;
+    const FieldWalk& field = walks_[lesson::stationIndex(cell.station)];
+    const bool back = *walk == Walk::Left || *walk == Walk::Up || *walk == Walk::RowStart;
+    field.cells[walkFrom(field.places, button.place(), *walk)]->setFocus(
+        back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+void SwitchingPage::ButtonFocusIn(CellButton& button)
+{
+    FieldWalk& field = walks_[lesson::stationIndex(button.cell().station)];
+    if (field.tabStop == &button)
+        return;
+    field.tabStop->setFocusPolicy(Qt::ClickFocus);
+    button.setFocusPolicy(Qt::StrongFocus);
+    field.tabStop = &button;
 }
 
 } // namespace switching

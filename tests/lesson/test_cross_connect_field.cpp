@@ -22,7 +22,24 @@ const lesson::Pair& firstPairOf(Station s)
                          [s](const lesson::Pair& p) { return p.source.station == s; });
 }
 
+// The states of one pair, each reached by the mouse's gestures on the model.
+enum class PairState { Free, Selected, Attached, Connected };
+
+void bringTo(CrossConnectField& field, const lesson::Pair& pair, PairState state)
+{
+    if (state == PairState::Free)
+        return;
+    field.click(pair.source);
+    if (state == PairState::Selected)
+        return;
+    field.click(pair.target);
+    if (state == PairState::Connected)
+        field.pointerOver(pair.target);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PairState)
 
 class CrossConnectFieldTest : public QObject {
     Q_OBJECT
@@ -95,6 +112,47 @@ private Q_SLOTS:
         QSignalSpy changes(&field, &CrossConnectField::captionChanged);
         field.click(cell);
         field.pointerOver(cell);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // Enter is the pointer's step on an attached target and a click everywhere else.
+    void enterCompletesAnAttachedTargetAndClicksElsewhere_data()
+    {
+        QTest::addColumn<PairState>("from");
+        QTest::addColumn<bool>("onTarget");
+        QTest::addColumn<PairState>("to");
+        using S = PairState;
+        QTest::newRow("free, enter S") << S::Free << false << S::Selected;
+        QTest::newRow("free, enter T") << S::Free << true << S::Free;
+        QTest::newRow("selected, enter S") << S::Selected << false << S::Selected;
+        QTest::newRow("selected, enter T") << S::Selected << true << S::Attached;
+        QTest::newRow("attached, enter S") << S::Attached << false << S::Attached;
+        QTest::newRow("attached, enter T") << S::Attached << true << S::Connected;
+        QTest::newRow("connected, enter S") << S::Connected << false << S::Attached;
+        QTest::newRow("connected, enter T") << S::Connected << true << S::Connected;
+    }
+    void enterCompletesAnAttachedTargetAndClicksElsewhere()
+    {
+        QFETCH(PairState, from);
+        QFETCH(bool, onTarget);
+        QFETCH(PairState, to);
+        const lesson::Pair& pair = firstPairOf(Station::B);
+        CrossConnectField byEnter(Station::B), byMouse(Station::B);
+        bringTo(byEnter, pair, from);
+        bringTo(byMouse, pair, to);
+        byEnter.enter(onTarget ? pair.target : pair.source);
+        QCOMPARE(byEnter.caption(pair.source), byMouse.caption(pair.source));
+        QCOMPARE(byEnter.caption(pair.target), byMouse.caption(pair.target));
+    }
+
+    void enterOnInertAndForeignCellsChangesNothing()
+    {
+        CrossConnectField field(Station::A);
+        QSignalSpy changes(&field, &CrossConnectField::captionChanged);
+        for (const Cell& cell :
+             {Cell::aggregate(Station::A, 0, 16), Cell::aggregate(Station::A, 3, 5),
+              firstPairOf(Station::B).source, firstPairOf(Station::B).target})
+            field.enter(cell);
         QCOMPARE(changes.count(), 0);
     }
 

@@ -1,16 +1,28 @@
+#include "app/tform3.h"
 #include "app/workbench.h"
+#include "indication/board_checks.h"
+#include "indication/indication_page.h"
 #include "lesson/field_cells.h"
+#include "switching/cell_walk.h"
 #include "switching/switching_page.h"
+#include "ui/colours.h"
 #include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <deque>
+#include <map>
+#include <optional>
 
 using lesson::Cell;
 using lesson::Station;
@@ -45,6 +57,26 @@ Cell agg(Station s, int port, int timeslot)
 Cell card(Station s, int slot, int port)
 {
     return Cell::port(s, slot, port);
+}
+
+// Every cell of the page's five fields shows "xxx" except those listed.
+bool showsOnly(const switching::SwitchingPage* page, const Captions& expected)
+{
+    bool ok = true;
+    for (Station s : lesson::kStations)
+        for (const Cell& c : lesson::fieldCells(s)) {
+            QString want = lesson::kFreeCaption;
+            for (const auto& [cell, caption] : expected)
+                if (cell == c)
+                    want = caption;
+            const QString text = page->cellButton(c)->text();
+            if (text != want) {
+                qWarning() << lesson::stationLetter(s) << lesson::cellAddress(c) << "shows" << text
+                           << "instead of" << want;
+                ok = false;
+            }
+        }
+    return ok;
 }
 
 // The whole workbench at a size that shows every field in full, on the switching page.
@@ -91,29 +123,165 @@ struct Bench {
     QString text(const Cell& c) const { return page->cellButton(c)->text(); }
 
     // Every cell of the five fields shows "xxx" except those listed.
-    bool showsOnly(const Captions& expected) const
+    bool showsOnly(const Captions& expected) const { return ::showsOnly(page, expected); }
+};
+
+// The keyboard, as the trainee uses it: keys go to the widget that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// Presses `key` until `reached` holds of the focused widget, at most `limit` times.
+template <typename Reached> bool pressUntil(Qt::Key key, Reached reached, int limit = 200)
+{
+    for (int i = 0; i < limit && !reached(QApplication::focusWidget()); ++i)
+        press(key);
+    return reached(QApplication::focusWidget());
+}
+
+// The keys that walk a field, in the order of switching::Walk.
+constexpr std::array<Qt::Key, 6> kWalkKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
+
+// The keys on a field, for the page at the keyboard: the focus walks from cell to cell with
+// the arrows, Home and End, by the shortest way the keys give.
+struct Keyboard {
+    explicit Keyboard(switching::SwitchingPage* shown) : page(shown) {}
+
+    switching::SwitchingPage* page;
+
+    std::optional<Cell> focusedCell() const
     {
-        bool ok = true;
         for (Station s : lesson::kStations)
-            for (const Cell& c : lesson::fieldCells(s)) {
-                QString want = lesson::kFreeCaption;
-                for (const auto& [cell, caption] : expected)
-                    if (cell == c)
-                        want = caption;
-                if (text(c) != want) {
-                    qWarning() << lesson::stationLetter(s) << lesson::cellAddress(c) << "shows"
-                               << text(c) << "instead of" << want;
-                    ok = false;
-                }
+            for (const Cell& c : lesson::fieldCells(s))
+                if (page->cellButton(c) == QApplication::focusWidget())
+                    return c;
+        return std::nullopt;
+    }
+
+    // Brings the focus into the field of `s` as Tab does from its station tab.
+    void enterField(Station s)
+    {
+        QTabWidget* stations = page->pageControl();
+        stations->setCurrentIndex(lesson::stationIndex(s));
+        stations->tabBar()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+    }
+
+    // Where each key leads from each cell of the field of `s`, by the walk over the places
+    // the cells show at; cells in the order of fieldCells().
+    const std::vector<std::array<int, 6>>& walks(Station s)
+    {
+        std::vector<std::array<int, 6>>& field = walks_[s];
+        if (!field.empty())
+            return field;
+        QWidget* sheet = page->pageControl()->widget(lesson::stationIndex(s));
+        std::vector<QRect> places;
+        for (const Cell& c : lesson::fieldCells(s)) {
+            QPushButton* b = page->cellButton(c);
+            places.push_back({b->mapTo(sheet, QPoint(0, 0)), b->size()});
+        }
+        for (int from = 0; from < int(places.size()); ++from) {
+            std::array<int, 6> to{};
+            for (int k = 0; k < 6; ++k)
+                to[k] = switching::walkFrom(places, from, switching::Walk(k));
+            field.push_back(to);
+        }
+        return field;
+    }
+
+    // Walks the focus from the cell that has it to `target` of the same field, checking that
+    // every key lands where the walk says.
+    bool walkTo(const Cell& target)
+    {
+        const std::optional<Cell> start = focusedCell();
+        if (!start || start->station != target.station)
+            return false;
+        const std::vector<Cell> cells = lesson::fieldCells(target.station);
+        const auto indexOf = [&cells](const Cell& c) {
+            return int(std::find(cells.begin(), cells.end(), c) - cells.begin());
+        };
+        const auto& field = walks(target.station);
+        // Breadth first from the target back: each cell's next key on a shortest way there.
+        std::vector<int> keyFrom(cells.size(), -1), next(cells.size(), -1);
+        std::deque<int> queue{indexOf(target)};
+        next[queue.front()] = queue.front();
+        while (!queue.empty()) {
+            const int to = queue.front();
+            queue.pop_front();
+            for (int from = 0; from < int(cells.size()); ++from)
+                for (int k = 0; k < 6; ++k)
+                    if (next[from] < 0 && field[from][k] == to) {
+                        next[from] = to;
+                        keyFrom[from] = k;
+                        queue.push_back(from);
+                    }
+        }
+        for (int at = indexOf(*start); at != indexOf(target); at = next[at]) {
+            if (keyFrom[at] < 0)
+                return false;
+            press(kWalkKeys[keyFrom[at]]);
+            if (focusedCell() != cells[next[at]]) {
+                qWarning() << "key" << keyFrom[at] << "from" << lesson::cellAddress(cells[at])
+                           << "did not reach" << lesson::cellAddress(cells[next[at]]);
+                return false;
             }
-        return ok;
+        }
+        return true;
+    }
+
+private:
+    std::map<Station, std::vector<std::array<int, 6>>> walks_;
+};
+
+// Notes every mouse event that reaches any object while it lives.
+class NoMouse : public QObject {
+public:
+    NoMouse() { qApp->installEventFilter(this); }
+    ~NoMouse() override { qApp->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (dynamic_cast<QMouseEvent*>(event) != nullptr)
+            seen << QStringLiteral("event %1 to %2")
+                        .arg(int(event->type()))
+                        .arg(watched->objectName());
+        return false;
     }
 };
+
+// The keys of the protocol table. The focus walks to the pair's source or target with the
+// arrows; then a key is pressed there, or the focus leaves and comes back without a key.
+enum class Key {
+    Space,
+    Enter,
+    HeldEnter,         // a repeat of Enter, as a key held down since elsewhere gives
+    TabAwayAndBack,    // Tab out of the field, Shift+Tab back
+    StationsRound,     // Ctrl+Tab round all five stations
+    PageAwayAndBack,   // another page of the main window and back
+    WindowAwayAndBack, // another window active, then the main window again
+};
+
+struct KeyStep {
+    Key key;
+    bool onTarget;
+};
+using KeySteps = std::vector<KeyStep>;
+
+// What the pair's two cells show, by the states of the protocol.
+enum class PairState { Free, Selected, Attached, Connected };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Gestures)
 Q_DECLARE_METATYPE(Captions)
+Q_DECLARE_METATYPE(KeySteps)
+Q_DECLARE_METATYPE(PairState)
 
 class PageTest : public QObject {
     Q_OBJECT
@@ -401,6 +569,359 @@ private Q_SLOTS:
         fixture::clickTab(mainTabs, TForm1::SwitchingPage);
         bench.page->pageControl()->setCurrentIndex(2);
         QVERIFY(bench.showsOnly(expected));
+    }
+
+    // The protocol by keys: Space is a click, Enter completes an attached target and is a
+    // click elsewhere, and focus that comes back without a key completes nothing.
+    void keysMoveThePairBetweenStates_data()
+    {
+        QTest::addColumn<Cell>("source");
+        QTest::addColumn<Cell>("target");
+        QTest::addColumn<KeySteps>("steps");
+        QTest::addColumn<PairState>("state");
+        using S = PairState;
+        const KeyStep spaceS{Key::Space, false}, spaceT{Key::Space, true};
+        const KeyStep enterS{Key::Enter, false}, enterT{Key::Enter, true};
+        const KeySteps connect{spaceS, spaceT, enterT};
+        const auto then = [](KeySteps steps, std::initializer_list<KeyStep> more) {
+            steps.insert(steps.end(), more);
+            return steps;
+        };
+        const auto attachedThen = [&](Key key) { return then({spaceS, spaceT}, {{key, true}}); };
+        struct Row {
+            const char* name;
+            KeySteps steps;
+            PairState state;
+        };
+        const std::vector<Row> rows{
+            {"space S", {spaceS}, S::Selected},
+            {"space T before S", {spaceT}, S::Free},
+            {"enter T before S", {enterT}, S::Free},
+            {"enter T before S, then space S", {enterT, spaceS}, S::Selected},
+            {"space S, space T: Space never completes", {spaceS, spaceT}, S::Attached},
+            {"space S, space T, space T", {spaceS, spaceT, spaceT}, S::Attached},
+            {"space S, space T, enter T", connect, S::Connected},
+            {"enter S, enter T: a click on a target not yet attached",
+             {enterS, enterT},
+             S::Attached},
+            {"enter S, enter T, enter T", {enterS, enterT, enterT}, S::Connected},
+            {"enter S twice", {enterS, enterS}, S::Selected},
+            {"connected, space S", then(connect, {spaceS}), S::Attached},
+            {"connected, enter S", then(connect, {enterS}), S::Attached},
+            {"connected, space S, enter T", then(connect, {spaceS, enterT}), S::Connected},
+            {"connected, enter T, space T", then(connect, {enterT, spaceT}), S::Connected},
+            {"attached, a held Enter arrives", attachedThen(Key::HeldEnter), S::Attached},
+            {"attached, Tab away and back", attachedThen(Key::TabAwayAndBack), S::Attached},
+            {"attached, round the stations", attachedThen(Key::StationsRound), S::Attached},
+            {"attached, another page and back", attachedThen(Key::PageAwayAndBack), S::Attached},
+            {"attached, another window and back", attachedThen(Key::WindowAwayAndBack),
+             S::Attached},
+            {"attached, round the stations, then enter T",
+             then(attachedThen(Key::StationsRound), {enterT}), S::Connected},
+        };
+        const std::array<std::tuple<const char*, Cell, Cell>, 3> pairs{{
+            {"А tributary", card(Station::A, 1, 0), agg(Station::A, 0, 1)},
+            {"Б transit", agg(Station::B, 0, 1), agg(Station::B, 2, 17)},
+            {"Д end", agg(Station::D, 2, 31), card(Station::D, 7, 3)},
+        }};
+        for (const auto& [pairName, source, target] : pairs)
+            for (const Row& row : rows)
+                QTest::addRow("%s: %s", pairName, row.name)
+                    << source << target << row.steps << row.state;
+    }
+    void keysMoveThePairBetweenStates()
+    {
+        QFETCH(Cell, source);
+        QFETCH(Cell, target);
+        QFETCH(KeySteps, steps);
+        QFETCH(PairState, state);
+        Bench bench;
+        TForm1& form1 = bench.workbench.form1;
+        QVERIFY(QTest::qWaitForWindowActive(&form1));
+        Keyboard keys{bench.page};
+        keys.enterField(source.station);
+        for (const KeyStep& step : steps) {
+            const Cell& cell = step.onTarget ? target : source;
+            QVERIFY(keys.walkTo(cell));
+            switch (step.key) {
+            case Key::Space: press(Qt::Key_Space); break;
+            case Key::Enter: press(Qt::Key_Return); break;
+            case Key::HeldEnter:
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent repeat(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                                     true);
+                    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+                }
+                break;
+            case Key::TabAwayAndBack:
+                press(Qt::Key_Tab);
+                QVERIFY(!keys.focusedCell());
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case Key::StationsRound:
+                for (std::size_t i = 0; i < lesson::kStations.size(); ++i)
+                    press(Qt::Key_Tab, Qt::ControlModifier);
+                break;
+            case Key::PageAwayAndBack:
+                fixture::clickTab(form1.pageControl(), TForm1::IndicationPage);
+                QVERIFY(!keys.focusedCell());
+                fixture::clickTab(form1.pageControl(), TForm1::SwitchingPage);
+                break;
+            case Key::WindowAwayAndBack:
+                bench.workbench.form3.show();
+                QVERIFY(QTest::qWaitForWindowActive(&bench.workbench.form3));
+                form1.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&form1));
+                break;
+            }
+            // The focus is back where it was, and only a key of its own acts there.
+            QCOMPARE(keys.focusedCell(), std::optional<Cell>(cell));
+        }
+        const QString a = lesson::cellAddress(source), b = lesson::cellAddress(target);
+        const QString selected = QStringLiteral("->");
+        const std::map<PairState, Captions> shown{
+            {PairState::Free, {}},
+            {PairState::Selected, {{source, selected}}},
+            {PairState::Attached, {{source, selected}, {target, a}}},
+            {PairState::Connected, {{source, b}, {target, a}}},
+        };
+        QVERIFY(bench.showsOnly(shown.at(state)));
+    }
+
+    // A field is one stop of the Tab order: Tab leaves it, Shift+Tab comes back to the cell
+    // that had the focus last; each station's field keeps its own.
+    void eachFieldIsOneTabStop()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.workbench.form1));
+        Keyboard keys{bench.page};
+        QTabBar* stations = bench.page->pageControl()->tabBar();
+        keys.enterField(Station::B);
+        QCOMPARE(keys.focusedCell(), std::optional<Cell>(agg(Station::B, 0, 0)));
+        QVERIFY(keys.walkTo(card(Station::B, 4, 2)));
+        press(Qt::Key_Tab);
+        QVERIFY(!keys.focusedCell());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(keys.focusedCell(), std::optional<Cell>(card(Station::B, 4, 2)));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), stations);
+
+        press(Qt::Key_Right);
+        QCOMPARE(bench.page->pageControl()->currentIndex(), lesson::stationIndex(Station::V));
+        press(Qt::Key_Tab);
+        QCOMPARE(keys.focusedCell(), std::optional<Cell>(agg(Station::V, 0, 0)));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        press(Qt::Key_Left);
+        press(Qt::Key_Tab);
+        QCOMPARE(keys.focusedCell(), std::optional<Cell>(card(Station::B, 4, 2)));
+    }
+
+    void walkKeyOnTheField_data()
+    {
+        QTest::addColumn<Cell>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Cell>("to");
+        const Station A = Station::A;
+        QTest::newRow("А right along row 0,0")
+            << agg(A, 0, 5) << int(Qt::Key_Right) << agg(A, 0, 6);
+        QTest::newRow("А left from timeslot 0 stays")
+            << agg(A, 0, 0) << int(Qt::Key_Left) << agg(A, 0, 0);
+        QTest::newRow("А up from row 0,0 stays") << agg(A, 0, 7) << int(Qt::Key_Up) << agg(A, 0, 7);
+        QTest::newRow("А down to row 0,1") << agg(A, 0, 7) << int(Qt::Key_Down) << agg(A, 1, 7);
+        QTest::newRow("А down from row 0,3 to the LAN row")
+            << agg(A, 3, 15) << int(Qt::Key_Down) << card(A, 8, 15);
+        QTest::newRow("А down from row 0,3 beyond the LAN row stays")
+            << agg(A, 3, 16) << int(Qt::Key_Down) << agg(A, 3, 16);
+        QTest::newRow("А up from the LAN row") << card(A, 8, 3) << int(Qt::Key_Up) << agg(A, 3, 3);
+        QTest::newRow("А down from the LAN row to the card below")
+            << card(A, 8, 0) << int(Qt::Key_Down) << card(A, 13, 0);
+        QTest::newRow("А up from a card to the LAN row")
+            << card(A, 13, 0) << int(Qt::Key_Up) << card(A, 8, 0);
+        QTest::newRow("А up from the leftmost card: nothing straight above")
+            << card(A, 14, 0) << int(Qt::Key_Up) << card(A, 14, 0);
+        QTest::newRow("А right across the cards")
+            << card(A, 2, 1) << int(Qt::Key_Right) << card(A, 1, 1);
+        QTest::newRow("А right from the last card stays")
+            << card(A, 1, 6) << int(Qt::Key_Right) << card(A, 1, 6);
+        QTest::newRow("А down the 8АК") << card(A, 1, 6) << int(Qt::Key_Down) << card(A, 1, 7);
+        QTest::newRow("А down from a 4АЛ's last port stays")
+            << card(A, 2, 3) << int(Qt::Key_Down) << card(A, 2, 3);
+        QTest::newRow("А home in a card row")
+            << card(A, 1, 2) << int(Qt::Key_Home) << card(A, 14, 2);
+        QTest::newRow("А end in a card row") << card(A, 14, 2) << int(Qt::Key_End) << card(A, 1, 2);
+        QTest::newRow("А home on a port only the 8АК has")
+            << card(A, 1, 5) << int(Qt::Key_Home) << card(A, 1, 5);
+        QTest::newRow("Б home in row 0,2")
+            << agg(Station::B, 2, 20) << int(Qt::Key_Home) << agg(Station::B, 2, 0);
+        QTest::newRow("В end in the LAN row")
+            << card(Station::V, 6, 3) << int(Qt::Key_End) << card(Station::V, 6, 15);
+        QTest::newRow("Д end in row 0,3")
+            << agg(Station::D, 3, 3) << int(Qt::Key_End) << agg(Station::D, 3, 31);
+        QTest::newRow("Д down from LAN port 15: no card below")
+            << card(Station::D, 7, 15) << int(Qt::Key_Down) << card(Station::D, 7, 15);
+    }
+    void walkKeyOnTheField()
+    {
+        QFETCH(Cell, from);
+        QFETCH(int, key);
+        QFETCH(Cell, to);
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.workbench.form1));
+        Keyboard keys{bench.page};
+        keys.enterField(from.station);
+        QVERIFY(keys.walkTo(from));
+        press(Qt::Key(key));
+        QCOMPARE(keys.focusedCell(), std::optional<Cell>(to));
+        QVERIFY(bench.showsOnly({}));
+    }
+
+    // From every cell each walking key lands on a cell of the same field, and the keys
+    // together reach every cell of every field from its first.
+    void walkingKeysReachEveryCellOfEveryField()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.workbench.form1));
+        Keyboard keys{bench.page};
+        for (Station s : lesson::kStations) {
+            keys.enterField(s);
+            const std::vector<Cell> cells = lesson::fieldCells(s);
+            QSet<int> reached{0};
+            std::deque<int> queue{0};
+            while (!queue.empty()) {
+                const int at = queue.front();
+                queue.pop_front();
+                for (Qt::Key key : kWalkKeys) {
+                    bench.page->cellButton(cells[at])->setFocus(Qt::TabFocusReason);
+                    press(key);
+                    const std::optional<Cell> to = keys.focusedCell();
+                    QVERIFY(to && to->station == s);
+                    const int i = int(std::find(cells.begin(), cells.end(), *to) - cells.begin());
+                    if (!reached.contains(i)) {
+                        reached.insert(i);
+                        queue.push_back(i);
+                    }
+                }
+            }
+            QCOMPARE(reached.size(), qsizetype(cells.size()));
+        }
+        QVERIFY(bench.showsOnly({}));
+    }
+
+    // The cell's accessible description reads its caption as the keys change it.
+    void descriptionFollowsTheKeys()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.workbench.form1));
+        Keyboard keys{bench.page};
+        const Cell source = card(Station::A, 1, 0), target = agg(Station::A, 0, 1);
+        const auto description = [&bench](const Cell& c) {
+            return QAccessible::queryAccessibleInterface(bench.page->cellButton(c))
+                ->text(QAccessible::Description);
+        };
+        keys.enterField(Station::A);
+        QVERIFY(keys.walkTo(source));
+        press(Qt::Key_Space);
+        QCOMPARE(description(source), QStringLiteral("->"));
+        QVERIFY(keys.walkTo(target));
+        press(Qt::Key_Space);
+        QCOMPARE(description(target), QStringLiteral("1-0"));
+        press(Qt::Key_Return);
+        QCOMPARE(description(source), QStringLiteral("00-1"));
+    }
+
+    // A cell reached by key wears a frame; clicked, or once the focus has left, it looks as
+    // it always has.
+    void cellReachedByKeyShowsItsFocus()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.workbench.form1));
+        Keyboard keys{bench.page};
+        const Cell cell = agg(Station::A, 1, 1);
+        QPushButton* button = bench.page->cellButton(cell);
+        const QImage before = button->grab().toImage();
+        const QColor frame = button->palette().color(QPalette::Highlight);
+        const std::array<QPoint, 4> edges{QPoint(1, 13), QPoint(16, 1), QPoint(30, 13),
+                                          QPoint(16, 25)};
+
+        keys.enterField(Station::A);
+        QVERIFY(keys.walkTo(cell));
+        const QImage framed = button->grab().toImage();
+        for (QPoint p : edges)
+            QCOMPARE(framed.pixelColor(p), frame);
+
+        press(Qt::Key_Right);
+        QCOMPARE(button->grab().toImage(), before);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->hasFocus());
+        const QImage clicked = button->grab().toImage();
+        for (QPoint p : edges)
+            QVERIFY(clicked.pixelColor(p) != frame);
+    }
+
+    // The whole exercise and its checks without a mouse: the trainee tabs to the page set,
+    // picks the switching page with the arrows, makes all 234 connections with the keys on
+    // the cells, then presses every check of the indication page with Space.
+    void everyConnectionAndCheckWithTheKeyboardAlone()
+    {
+        app::Workbench workbench;
+        TForm1& form1 = workbench.form1;
+        form1.resize(1300, 800);
+        QVERIFY(workbench_test::showWithAllPages(form1));
+        QVERIFY(QTest::qWaitForWindowActive(&form1));
+        NoMouse noMouse;
+        QTabBar* pages = form1.pageControl()->tabBar();
+        const auto onPages = [pages](QWidget* w) { return w == pages; };
+        const auto showing = [&form1](int page) {
+            return [&form1, page](QWidget*) { return form1.pageControl()->currentIndex() == page; };
+        };
+        if (QApplication::focusWidget() == nullptr)
+            QTest::keyClick(&form1, Qt::Key_Tab);
+        QVERIFY(pressUntil(Qt::Key_Tab, onPages));
+        QVERIFY(pressUntil(Qt::Key_Right, showing(TForm1::SwitchingPage), TForm1::PageCount));
+
+        auto* page = form1.pageControl()
+                         ->widget(TForm1::SwitchingPage)
+                         ->findChild<switching::SwitchingPage*>();
+        Keyboard keys{page};
+        QVERIFY(
+            pressUntil(Qt::Key_Tab, [&keys](QWidget*) { return keys.focusedCell().has_value(); }));
+        Captions expected;
+        for (const lesson::Pair& p : lesson::crossConnectPlan()) {
+            for (std::size_t i = 0;
+                 i < lesson::kStations.size() && keys.focusedCell()->station != p.source.station;
+                 ++i)
+                press(Qt::Key_Tab, Qt::ControlModifier);
+            QVERIFY(keys.walkTo(p.source));
+            press(Qt::Key_Space);
+            QVERIFY(keys.walkTo(p.target));
+            press(Qt::Key_Space);
+            press(Qt::Key_Return);
+            expected.push_back({p.source, lesson::cellAddress(p.target)});
+            expected.push_back({p.target, lesson::cellAddress(p.source)});
+            QCOMPARE(page->cellButton(p.source)->text(), lesson::cellAddress(p.target));
+        }
+        QVERIFY(showsOnly(page, expected));
+
+        QVERIFY(pressUntil(Qt::Key_Tab, onPages));
+        QVERIFY(pressUntil(Qt::Key_Right, showing(TForm1::IndicationPage), TForm1::PageCount));
+        QSet<QString> checks, pressed;
+        for (const indication::BoardCheck& c : indication::boardChecks())
+            checks.insert(c.buttonName);
+        for (int i = 0; i < 500 && pressed.size() < checks.size(); ++i) {
+            press(Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            if (checks.contains(name) && !pressed.contains(name)) {
+                press(Qt::Key_Space);
+                pressed.insert(name);
+            }
+        }
+        QCOMPARE(pressed, checks);
+        const QImage board = form1.findChild<indication::IndicationPage*>()->grab().toImage();
+        for (const indication::BoardCheck& c : indication::boardChecks())
+            QCOMPARE(board.pixelColor(indication::indicatorBox(c.place).center()),
+                     ui::colour::Lime);
+        QVERIFY2(noMouse.seen.isEmpty(), qPrintable(noMouse.seen.join(QStringLiteral(", "))));
     }
 };
 
