@@ -58,7 +58,9 @@ int main(int argc, char** argv)
     TForm1& form = workbench.form1;
     form.resize(1075, 501);
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    // The theory page comes right after the first frame.
+    if (!QTest::qWaitForWindowExposed(&form) ||
+        !QTest::qWaitFor([&form] { return form.pagesBuilt(); }))
         return 1;
     auto* theory = form.findChild<app::HtmlView*>();
     if (!theory)
