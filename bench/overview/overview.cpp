@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     app::setUpApplication(application);
     const auto workbench = bench::openWorkbench();
     TForm1& form = workbench->form1;
-    app::LessonOverview& overview = workbench->overview;
+    app::LessonOverview& overview = workbench->overview();
     auto* button = form.findChild<QPushButton*>(QStringLiteral("Button1047"));
     // Station А's slot 0: each change takes one slot in or out of the count.
     auto* slot = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));

@@ -85,7 +85,7 @@ int grab(const QString& outDir)
     const std::pair<QWidget*, QString> sideWindows[] = {
         {&workbench.form2, QStringLiteral("TForm2")},
         {&workbench.form3, QStringLiteral("TForm3")},
-        {&workbench.overview, QStringLiteral("Overview")}};
+        {&workbench.overview(), QStringLiteral("Overview")}};
     for (const bool large : {false, true}) {
         QDir dir(outDir);
         const QString sizeName = large ? QStringLiteral("1920x1200") : QStringLiteral("stored");

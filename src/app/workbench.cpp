@@ -32,10 +32,17 @@ void bringToFront(QWidget* window)
 }
 
 Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds)
-    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); }), overview(form1)
+    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
 {
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
-    form1.setOverviewOpener([this] { bringToFront(&overview); });
+    form1.setOverviewOpener([this] { bringToFront(&overview()); });
+}
+
+LessonOverview& Workbench::overview()
+{
+    if (!overview_)
+        overview_ = std::make_unique<LessonOverview>(form1);
+    return *overview_;
 }
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include "app/tform2.h"
 #include "app/tform3.h"
 
+#include <memory>
+
 class QApplication;
 
 namespace app {
@@ -16,15 +18,21 @@ void setUpApplication(QApplication& application);
 void bringToFront(QWidget* window);
 
 // The windows of the workbench, created in start-up order: the main window first, then the
-// questionnaire, the goal-of-work window and the lesson's overview, hidden until the start
-// page opens them. Closing the main window ends the process; the others close with it.
+// questionnaire and the goal-of-work window, hidden until the start page opens them; the
+// lesson's overview at its first opening, since the start does not need it. Closing the main
+// window ends the process; the others close with it.
 struct Workbench {
     explicit Workbench(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed);
+
+    // The one overview window, made when first asked for.
+    LessonOverview& overview();
 
     TForm1 form1;
     TForm2 form2;
     TForm3 form3;
-    LessonOverview overview;
+
+private:
+    std::unique_ptr<LessonOverview> overview_;
 };
 
 } // namespace app

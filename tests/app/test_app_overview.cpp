@@ -176,7 +176,7 @@ private Q_SLOTS:
         const fixture::MessageCapture messages;
         app::Workbench workbench;
         TForm1& form = workbench.form1;
-        app::LessonOverview& overview = workbench.overview;
+        app::LessonOverview& overview = workbench.overview();
         form.resize(1400, 900);
         QVERIFY(workbench_test::showWithAllPages(form));
         Trainee trainee(workbench);
@@ -265,7 +265,7 @@ private Q_SLOTS:
     {
         app::Workbench workbench;
         TForm1& form = workbench.form1;
-        app::LessonOverview& overview = workbench.overview;
+        app::LessonOverview& overview = workbench.overview();
         QVERIFY(workbench_test::showWithAllPages(form));
         app::bringToFront(&overview);
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
@@ -286,7 +286,7 @@ private Q_SLOTS:
     {
         app::Workbench workbench;
         TForm1& form = workbench.form1;
-        app::LessonOverview& overview = workbench.overview;
+        app::LessonOverview& overview = workbench.overview();
         app::bringToFront(&overview);
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
         QVERIFY(!form.pagesBuilt());
@@ -309,7 +309,7 @@ private Q_SLOTS:
         const TheoryFolder html;
         app::Workbench workbench;
         TForm1& form = workbench.form1;
-        app::LessonOverview& overview = workbench.overview;
+        app::LessonOverview& overview = workbench.overview();
         QVERIFY(workbench_test::showWithAllPages(form));
         form.selectPage(TForm1::StartPage);
         const int topLevels = QApplication::topLevelWidgets().size();
@@ -348,11 +348,11 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), overviewButton(form));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitForWindowActive(&workbench.overview));
+        QVERIFY(QTest::qWaitForWindowActive(&workbench.overview()));
 
         QStringList reached;
         for (int i = 0; i < 7; ++i) {
-            QTest::keyClick(&workbench.overview, Qt::Key_Tab);
+            QTest::keyClick(&workbench.overview(), Qt::Key_Tab);
             reached << QApplication::focusWidget()->accessibleName().section(QLatin1Char(':'), 0,
                                                                              0);
         }
@@ -365,7 +365,7 @@ private Q_SLOTS:
     void scrollsOnlyWhenSmallerThanItsRows()
     {
         app::Workbench workbench;
-        app::LessonOverview& overview = workbench.overview;
+        app::LessonOverview& overview = workbench.overview();
         app::bringToFront(&overview);
         QVERIFY(QTest::qWaitForWindowActive(&overview));
         auto* scroll = overview.findChild<QScrollArea*>();
