@@ -52,10 +52,11 @@ void chooseWithKeys(QComboBox* box, int row)
     QAbstractItemView* list = box->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     QCOMPARE(QApplication::focusWidget(), list);
-    while (list->currentIndex().row() < row)
+    for (int i = 0; i < box->count() && list->currentIndex().row() < row; ++i)
         press(Qt::Key_Down);
-    while (list->currentIndex().row() > row)
+    for (int i = 0; i < box->count() && list->currentIndex().row() > row; ++i)
         press(Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), row);
     press(Qt::Key_Return);
     QTRY_VERIFY(!list->window()->isVisible());
     QCOMPARE(box->currentIndex(), row);
