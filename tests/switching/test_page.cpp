@@ -2,6 +2,7 @@
 #include "app/workbench.h"
 #include "indication/board_checks.h"
 #include "indication/indication_page.h"
+#include "keyboard_support.h"
 #include "lesson/field_cells.h"
 #include "switching/cell_walk.h"
 #include "switching/switching_page.h"
@@ -20,7 +21,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <deque>
 #include <map>
 #include <optional>
 
@@ -126,134 +126,12 @@ struct Bench {
     bool showsOnly(const Captions& expected) const { return ::showsOnly(page, expected); }
 };
 
-// The keyboard, as the trainee uses it: keys go to the widget that has the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
-}
-
-// Presses `key` until `reached` holds of the focused widget, at most `limit` times.
-template <typename Reached> bool pressUntil(Qt::Key key, Reached reached, int limit = 200)
-{
-    for (int i = 0; i < limit && !reached(QApplication::focusWidget()); ++i)
-        press(key);
-    return reached(QApplication::focusWidget());
-}
-
-// The keys that walk a field, in the order of switching::Walk.
-constexpr std::array<Qt::Key, 6> kWalkKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                                           Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
-
-// The keys on a field, for the page at the keyboard: the focus walks from cell to cell with
-// the arrows, Home and End, by the shortest way the keys give.
-struct Keyboard {
-    explicit Keyboard(switching::SwitchingPage* shown) : page(shown) {}
-
-    switching::SwitchingPage* page;
-
-    std::optional<Cell> focusedCell() const
-    {
-        for (Station s : lesson::kStations)
-            for (const Cell& c : lesson::fieldCells(s))
-                if (page->cellButton(c) == QApplication::focusWidget())
-                    return c;
-        return std::nullopt;
-    }
-
-    // Brings the focus into the field of `s` as Tab does from its station tab.
-    void enterField(Station s)
-    {
-        QTabWidget* stations = page->pageControl();
-        stations->setCurrentIndex(lesson::stationIndex(s));
-        stations->tabBar()->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Tab);
-    }
-
-    // Where each key leads from each cell of the field of `s`, by the walk over the places
-    // the cells show at; cells in the order of fieldCells().
-    const std::vector<std::array<int, 6>>& walks(Station s)
-    {
-        std::vector<std::array<int, 6>>& field = walks_[s];
-        if (!field.empty())
-            return field;
-        QWidget* sheet = page->pageControl()->widget(lesson::stationIndex(s));
-        std::vector<QRect> places;
-        for (const Cell& c : lesson::fieldCells(s)) {
-            QPushButton* b = page->cellButton(c);
-            places.push_back({b->mapTo(sheet, QPoint(0, 0)), b->size()});
-        }
-        for (int from = 0; from < int(places.size()); ++from) {
-            std::array<int, 6> to{};
-            for (int k = 0; k < 6; ++k)
-                to[k] = switching::walkFrom(places, from, switching::Walk(k));
-            field.push_back(to);
-        }
-        return field;
-    }
-
-    // Walks the focus from the cell that has it to `target` of the same field, checking that
-    // every key lands where the walk says.
-    bool walkTo(const Cell& target)
-    {
-        const std::optional<Cell> start = focusedCell();
-        if (!start || start->station != target.station)
-            return false;
-        const std::vector<Cell> cells = lesson::fieldCells(target.station);
-        const auto indexOf = [&cells](const Cell& c) {
-            return int(std::find(cells.begin(), cells.end(), c) - cells.begin());
-        };
-        const auto& field = walks(target.station);
-        // Breadth first from the target back: each cell's next key on a shortest way there.
-        std::vector<int> keyFrom(cells.size(), -1), next(cells.size(), -1);
-        std::deque<int> queue{indexOf(target)};
-        next[queue.front()] = queue.front();
-        while (!queue.empty()) {
-            const int to = queue.front();
-            queue.pop_front();
-            for (int from = 0; from < int(cells.size()); ++from)
-                for (int k = 0; k < 6; ++k)
-                    if (next[from] < 0 && field[from][k] == to) {
-                        next[from] = to;
-                        keyFrom[from] = k;
-                        queue.push_back(from);
-                    }
-        }
-        for (int at = indexOf(*start); at != indexOf(target); at = next[at]) {
-            if (keyFrom[at] < 0)
-                return false;
-            press(kWalkKeys[keyFrom[at]]);
-            if (focusedCell() != cells[next[at]]) {
-                qWarning() << "key" << keyFrom[at] << "from" << lesson::cellAddress(cells[at])
-                           << "did not reach" << lesson::cellAddress(cells[next[at]]);
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    std::map<Station, std::vector<std::array<int, 6>>> walks_;
-};
-
-// Notes every mouse event that reaches any object while it lives.
-class NoMouse : public QObject {
-public:
-    NoMouse() { qApp->installEventFilter(this); }
-    ~NoMouse() override { qApp->removeEventFilter(this); }
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (dynamic_cast<QMouseEvent*>(event) != nullptr)
-            seen << QStringLiteral("event %1 to %2")
-                        .arg(int(event->type()))
-                        .arg(watched->objectName());
-        return false;
-    }
-};
+using keys::Keyboard;
+using keys::kWalkKeys;
+using keys::NoMouse;
+using keys::press;
+using keys::pressEveryCheck;
+using keys::pressUntil;
 
 // The keys of the protocol table. The focus walks to the pair's source or target with the
 // arrows; then a key is pressed there, or the focus leaves and comes back without a key.
@@ -886,37 +764,21 @@ private Q_SLOTS:
         Keyboard keys{page};
         QVERIFY(
             pressUntil(Qt::Key_Tab, [&keys](QWidget*) { return keys.focusedCell().has_value(); }));
+        keys.connectWholePlan();
+        if (QTest::currentTestFailed())
+            return;
         Captions expected;
         for (const lesson::Pair& p : lesson::crossConnectPlan()) {
-            for (std::size_t i = 0;
-                 i < lesson::kStations.size() && keys.focusedCell()->station != p.source.station;
-                 ++i)
-                press(Qt::Key_Tab, Qt::ControlModifier);
-            QVERIFY(keys.walkTo(p.source));
-            press(Qt::Key_Space);
-            QVERIFY(keys.walkTo(p.target));
-            press(Qt::Key_Space);
-            press(Qt::Key_Return);
             expected.push_back({p.source, lesson::cellAddress(p.target)});
             expected.push_back({p.target, lesson::cellAddress(p.source)});
-            QCOMPARE(page->cellButton(p.source)->text(), lesson::cellAddress(p.target));
         }
         QVERIFY(showsOnly(page, expected));
 
         QVERIFY(pressUntil(Qt::Key_Tab, onPages));
         QVERIFY(pressUntil(Qt::Key_Right, showing(TForm1::IndicationPage), TForm1::PageCount));
-        QSet<QString> checks, pressed;
-        for (const indication::BoardCheck& c : indication::boardChecks())
-            checks.insert(c.buttonName);
-        for (int i = 0; i < 500 && pressed.size() < checks.size(); ++i) {
-            press(Qt::Key_Tab);
-            const QString name = QApplication::focusWidget()->objectName();
-            if (checks.contains(name) && !pressed.contains(name)) {
-                press(Qt::Key_Space);
-                pressed.insert(name);
-            }
-        }
-        QCOMPARE(pressed, checks);
+        pressEveryCheck();
+        if (QTest::currentTestFailed())
+            return;
         const QImage board = form1.findChild<indication::IndicationPage*>()->grab().toImage();
         for (const indication::BoardCheck& c : indication::boardChecks())
             QCOMPARE(board.pixelColor(indication::indicatorBox(c.place).center()),
