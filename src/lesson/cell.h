@@ -34,6 +34,12 @@ struct Cell {
     friend constexpr auto operator<=>(const Cell&, const Cell&) = default;
 };
 
+// Timeslots 0 (frame alignment) and 16 (signalling) of an aggregate port carry no channel.
+constexpr bool isIdleTimeslot(int timeslot)
+{
+    return timeslot == 0 || timeslot == 16;
+}
+
 // The text that names a cell, and so the caption its partner shows once connected:
 // "0" + port digit + "-" + timeslot for an aggregate timeslot ("02-17"), slot + "-" + port
 // for a card port ("1-5"). This is the only place that formats an address.

@@ -89,11 +89,6 @@ QString accessibleNameOf(const Cell& cell, lesson::Card card)
            lesson::cardName(card) + QStringLiteral(", порт ") + QString::number(cell.index);
 }
 
-bool isIdleTimeslot(int t)
-{
-    return t == 0 || t == 16;
-}
-
 // Station А's rows 0,0 and 0,2 carry card addresses such as "14-3"; their cells use a
 // smaller font. Timeslots 0 and 16 never carry anything and are struck out.
 const QFont* cellFont(const Cell& cell)
@@ -103,7 +98,7 @@ const QFont* cellFont(const Cell& cell)
     static const QFont idle = ui::font(11, ui::StrikeOut);
     if (cell.kind != Cell::Kind::Aggregate)
         return nullptr;
-    const bool idleSlot = isIdleTimeslot(cell.index);
+    const bool idleSlot = lesson::isIdleTimeslot(cell.index);
     const bool smallRow =
         cell.station == Station::A && (cell.row == 0 || (cell.row == 2 && !idleSlot));
     if (idleSlot)
