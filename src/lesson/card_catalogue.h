@@ -26,6 +26,10 @@ constexpr int cardPorts(Card card)
 // The card slots of a multiplexer, numbered 0 … 15 from right to left.
 inline constexpr int kSlotCount = 16;
 
+// The lettering of the two fixed blocks beside the slots: the CPU card and the power supply.
+inline const QString kCpuCardName = QStringLiteral("ЦП 91");
+inline const QString kPowerSupplyName = QStringLiteral("БП220");
+
 // One expected entry per slot, slot 0 first.
 using SlotPlan = std::array<Card, kSlotCount>;
 

@@ -32,21 +32,21 @@ constexpr std::array<int, lesson::kSlotCount> kSlotBoxLefts{81,  136, 191, 246, 
                                                             522, 576, 631, 686, 741, 796, 851, 906};
 
 struct Caption {
-    const char* text;
+    QString text;
     QRect geometry;
     int fontHeight;
 };
 
 // Lettering of the power supply and the CPU card, over the panel.
 const std::array<Caption, 8> kCaptions{{
-    {"ОРНИКА", {1104, 376, 72, 20}, 16},
-    {"Авария", {1024, 408, 44, 13}, 11},
-    {"ГИВ", {1032, 440, 25, 13}, 11},
-    {"60В", {1032, 472, 23, 13}, 11},
-    {"5В", {1035, 504, 16, 13}, 11},
-    {"Питание", {1024, 568, 51, 13}, 11},
-    {"ЦП 91", {968, 614, 37, 13}, 11},
-    {"БП220", {1072, 608, 56, 20}, 16},
+    {QStringLiteral("ОРНИКА"), {1104, 376, 72, 20}, 16},
+    {QStringLiteral("Авария"), {1024, 408, 44, 13}, 11},
+    {QStringLiteral("ГИВ"), {1032, 440, 25, 13}, 11},
+    {QStringLiteral("60В"), {1032, 472, 23, 13}, 11},
+    {QStringLiteral("5В"), {1035, 504, 16, 13}, 11},
+    {QStringLiteral("Питание"), {1024, 568, 51, 13}, 11},
+    {lesson::kCpuCardName, {968, 614, 37, 13}, 11},
+    {lesson::kPowerSupplyName, {1072, 608, 56, 20}, 16},
 }};
 
 // The station tabs' sheets and their panels, station А first.
@@ -114,7 +114,7 @@ void MuxConfigPage::addStationTab(lesson::Station station)
     panels_[index] = panel;
 
     for (const Caption& c : kCaptions) {
-        QLabel* caption = ui::label(sheet, QString::fromUtf8(c.text), c.geometry.topLeft(),
+        QLabel* caption = ui::label(sheet, c.text, c.geometry.topLeft(),
                                     ui::font(c.fontHeight, ui::Bold), ui::colour::WindowText);
         caption->resize(c.geometry.size());
         ui::setOpaque(caption, ui::colour::Silver);

@@ -58,9 +58,9 @@ QImage schemePicture(const lesson::SlotPlan& plan, int scale)
     for (int slot = 0; slot < lesson::kSlotCount; ++slot)
         writeUpwards(painter, (lesson::kSlotCount - 1 - slot) * kColumnWidth, kColumnWidth,
                      lesson::cardName(plan[slot]));
-    writeUpwards(painter, kCpuLeft, kColumnWidth, QStringLiteral("ЦП 91"));
+    writeUpwards(painter, kCpuLeft, kColumnWidth, lesson::kCpuCardName);
     painter.drawText(QRect(kPowerLeft, 0, kSchemeSize.width() - kPowerLeft, kSchemeSize.height()),
-                     Qt::AlignCenter, QStringLiteral("БП220"));
+                     Qt::AlignCenter, lesson::kPowerSupplyName);
     return image;
 }
 
