@@ -3,6 +3,7 @@
 // restart, which must fit in one frame at 60 Hz. All figures come from one run.
 #include "harness.h"
 
+#include "lesson/lesson.h"
 #include "lesson/question_order.h"
 #include "lesson/test_run.h"
 #include "quiz/quiz_page.h"
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    quiz::QuizPage page([] {});
+    lesson::Lesson lesson;
+    quiz::QuizPage page(lesson, [] {});
     lesson::TestRun run;
     lesson::QuestionOrder order{};
     volatile std::uint64_t sink = 0;

@@ -4,19 +4,12 @@
 #include "app/outer_geometry.h"
 #include "app/overview_row.h"
 #include "app/tform1.h"
-#include "mux/mux_config_page.h"
-#include "network/network_building_page.h"
-#include "network/registration_page.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace app {
@@ -40,9 +33,9 @@ constexpr std::array<ExerciseRow, lesson::kExercises.size()> kRows{{
 }};
 // clang-format on
 
-QString pageName(const TForm1& form1, TForm1::Page page)
+QString pageName(TForm1::Page page)
 {
-    return form1.pageControl()->tabText(page).trimmed();
+    return TForm1::pageCaption(page).trimmed();
 }
 
 QString status(Exercise e, const lesson::Tally& whole)
@@ -68,15 +61,24 @@ QString details(const lesson::ExerciseProgress& progress)
     return parts.join(QStringLiteral("  ·  "));
 }
 
-} // namespace
-
-template <typename Sender, typename Signal>
-void LessonOverview::follow(const Sender* sender, Signal signal)
+// The knowledge test's row: the runs finished in this run of the program, and the last one.
+QString testStatus(const lesson::TestResults& results)
 {
-    connect(sender, signal, this, &LessonOverview::scheduleRefresh);
+    if (results.finished == 0)
+        return QStringLiteral("Последний шаг занятия. Законченных тестов пока нет.");
+    QString grade = QString::fromUtf8(lesson::gradeFor(results.lastRight).text);
+    grade = grade.section(QLatin1Char('\r'), 0, 0);
+    return QStringLiteral("Законченных тестов: %1. Последний: правильных ответов %2 из %3, "
+                          "оценка «%4».")
+        .arg(results.finished)
+        .arg(results.lastRight)
+        .arg(lesson::TestRun::kAsked)
+        .arg(grade);
 }
 
-LessonOverview::LessonOverview(const TForm1& form1) : form1_(form1)
+} // namespace
+
+LessonOverview::LessonOverview(const lesson::Lesson& lesson) : lesson_(lesson)
 {
     setObjectName(QStringLiteral("FormOverview"));
     setWindowTitle(QStringLiteral("Итоги занятия"));
@@ -97,48 +99,30 @@ LessonOverview::LessonOverview(const TForm1& form1) : form1_(form1)
     layout->addWidget(ui::label(content, QStringLiteral("Итоги занятия"), {},
                                 ui::font(24, ui::Bold), ui::colour::Navy));
     QLabel* note =
-        ui::label(content, QStringLiteral("Всё сосчитано по тому, что страницы показывают сейчас"),
+        ui::label(content, QStringLiteral("Всё сосчитано по тому, что страницы приняли как верное"),
                   {}, ui::font(13, ui::Italic), ui::colour::Maroon);
     layout->addWidget(note);
     layout->addSpacing(4);
 
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        rows_[i] = new OverviewRow(content, pageName(form1, kRows[i].page), true);
+        rows_[i] = new CountedRow(content, pageName(kRows[i].page));
         rows_[i]->bar()->setObjectName(QStringLiteral("ProgressBar%1").arg(i + 1));
         layout->addWidget(rows_[i]);
     }
-    whole_ = new OverviewRow(content, QStringLiteral("Всё занятие"), true);
+    whole_ = new CountedRow(content, QStringLiteral("Всё занятие"));
     whole_->bar()->setObjectName(QStringLiteral("ProgressBar%1").arg(kRows.size() + 1));
     layout->addWidget(whole_);
-    auto* test = new OverviewRow(content, pageName(form1, TForm1::QuizPage), false);
-    test->setStatus(QStringLiteral("Последний шаг занятия. Оценку тест сообщает сам, когда "
-                                   "ответы даны; она нигде не хранится и здесь не показана."));
-    layout->addWidget(test);
+    test_ = new OverviewRow(content, pageName(TForm1::QuizPage));
+    layout->addWidget(test_);
     layout->addStretch(1);
     scroll->setWidget(content);
 
-    // The network page and the fields exist from the start, the other pages after a while.
-    for (std::size_t i = 0; i < std::tuple_size_v<lesson::WavelengthTexts>; ++i)
-        follow(form1.networkBuildingPage()->wavelengthEdit(i), &QLineEdit::textChanged);
-    for (lesson::Station s : lesson::kStations)
-        follow(&form1.crossConnectFields().field(s), &lesson::CrossConnectField::captionChanged);
-    followLaterPages();
-    connect(&form1, &TForm1::allPagesBuilt, this, &LessonOverview::followLaterPages);
+    for (auto changed : {&lesson::Lesson::wavelengthsChanged, &lesson::Lesson::switchingChanged,
+                         &lesson::Lesson::testChanged})
+        connect(&lesson, changed, this, &LessonOverview::scheduleRefresh);
+    connect(&lesson, &lesson::Lesson::registrationChanged, this, &LessonOverview::scheduleRefresh);
+    connect(&lesson, &lesson::Lesson::muxChanged, this, &LessonOverview::scheduleRefresh);
     new OuterGeometry(this, {192, 109, 600, 600});
-}
-
-void LessonOverview::followLaterPages()
-{
-    if (followingLaterPages_ || !form1_.pagesBuilt())
-        return;
-    followingLaterPages_ = true;
-    for (lesson::Station s : lesson::kStations) {
-        follow(form1_.registrationPage()->typeBox(s), &QComboBox::editTextChanged);
-        follow(form1_.registrationPage()->commandBox(s), &QPlainTextEdit::textChanged);
-        for (int slot = 0; slot < lesson::kSlotCount; ++slot)
-            follow(form1_.muxConfigPage()->slotBox(s, slot), &QComboBox::currentTextChanged);
-    }
-    scheduleRefresh();
 }
 
 void LessonOverview::scheduleRefresh()
@@ -157,29 +141,9 @@ void LessonOverview::scheduleRefresh()
         Qt::QueuedConnection);
 }
 
-lesson::LessonWork LessonOverview::shownWork() const
-{
-    lesson::LessonWork work;
-    work.wavelengths = form1_.networkBuildingPage()->wavelengthTexts();
-    // A page not built yet shows what it starts with: empty texts, closed boxes.
-    const network::RegistrationPage* registration = form1_.registrationPage();
-    const mux::MuxConfigPage* mux = form1_.muxConfigPage();
-    for (lesson::Station s : lesson::kStations) {
-        const int i = lesson::stationIndex(s);
-        if (registration) {
-            const QPlainTextEdit* box = registration->commandBox(s);
-            work.commandBoxes[i] = {!box->isHidden(), box->toPlainText()};
-        }
-        if (mux)
-            for (int slot = 0; slot < lesson::kSlotCount; ++slot)
-                work.slotBoxes[i][slot] = mux->slotBox(s, slot)->currentText();
-    }
-    return work;
-}
-
 void LessonOverview::refresh()
 {
-    const lesson::LessonProgress progress(shownWork(), form1_.crossConnectFields());
+    const lesson::LessonProgress progress(lesson_);
     for (Exercise e : lesson::kExercises) {
         const lesson::ExerciseProgress& p = progress[e];
         rows_[static_cast<std::size_t>(e)]->setFigures(
@@ -189,6 +153,9 @@ void LessonOverview::refresh()
     whole_->setFigures(QStringLiteral("Выполнено %1 %").arg(percent), percent, 100, percent == 100,
                        QStringLiteral("Каждое из пяти упражнений — пятая часть, по доле "
                                       "сделанного; проверка знаний в процент не входит"));
+    const lesson::TestResults& tests = lesson_.testResults();
+    test_->setStatus(testStatus(tests),
+                     tests.finished > 0 && !lesson::gradeFor(tests.lastRight).sendsToStartPage);
 }
 
 void LessonOverview::showEvent(QShowEvent* event)

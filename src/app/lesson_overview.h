@@ -6,38 +6,33 @@
 
 #include <array>
 
-class TForm1;
-
 namespace app {
 
+class CountedRow;
 class OverviewRow;
 
 // "Итоги занятия": how far the lesson has got, exercise by exercise and as a whole, for the
 // trainee and for the instructor at a glance. Modeless and single like the side windows.
-// Every figure is counted afresh from what the pages show now, by the rules that judge them,
-// while the window is open: at its opening and after each change of the trainee's work,
-// once per turn of the event loop. It keeps nothing and builds no page.
+// It reads only the lesson's model and counts what the pages accepted, afresh while the
+// window is open: at its opening and after each change of the trainee's work, once per turn
+// of the event loop.
 class LessonOverview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LessonOverview(const TForm1& form1);
+    explicit LessonOverview(const lesson::Lesson& lesson);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    template <typename Sender, typename Signal> void follow(const Sender* sender, Signal signal);
-    // The pages built after the main window's first frame, once they are there.
-    void followLaterPages();
     void scheduleRefresh();
     void refresh();
-    lesson::LessonWork shownWork() const;
 
-    const TForm1& form1_;
-    std::array<OverviewRow*, lesson::kExercises.size()> rows_{};
-    OverviewRow* whole_;
-    bool followingLaterPages_ = false;
+    const lesson::Lesson& lesson_;
+    std::array<CountedRow*, lesson::kExercises.size()> rows_{};
+    CountedRow* whole_;
+    OverviewRow* test_;
     bool refreshQueued_ = false;
 };
 

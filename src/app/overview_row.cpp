@@ -10,8 +10,25 @@
 #include <QStyleOptionFocusRect>
 
 namespace app {
+namespace {
 
-OverviewRow::OverviewRow(QWidget* parent, const QString& name, bool counted)
+QProgressBar* newBar()
+{
+    auto* bar = new QProgressBar;
+    bar->setFixedSize(170, 19);
+    bar->setFont(ui::font(11, ui::Bold));
+    bar->setFormat(QStringLiteral("%p %"));
+    bar->setAlignment(Qt::AlignCenter);
+    return bar;
+}
+
+} // namespace
+
+OverviewRow::OverviewRow(QWidget* parent, const QString& name) : OverviewRow(parent, name, nullptr)
+{
+}
+
+OverviewRow::OverviewRow(QWidget* parent, const QString& name, QWidget* figure)
     : ui::Panel(parent, {}), name_(name)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -24,37 +41,22 @@ OverviewRow::OverviewRow(QWidget* parent, const QString& name, bool counted)
     layout->addWidget(title, 0, 0, 1, 2);
     status_ = ui::label(this, {}, {}, ui::font(13));
     status_->setWordWrap(true);
-    layout->addWidget(status_, 1, 0, 1, counted ? 1 : 2);
+    layout->addWidget(status_, 1, 0, 1, figure ? 1 : 2);
     details_ = ui::label(this, {}, {}, ui::font(11), ui::colour::Maroon);
     details_->hide();
     layout->addWidget(details_, 2, 0, 1, 2);
     layout->setColumnStretch(0, 1);
-
-    if (counted) {
-        bar_ = new QProgressBar(this);
-        bar_->setFixedSize(170, 19);
-        bar_->setFont(ui::font(11, ui::Bold));
-        bar_->setFormat(QStringLiteral("%p %"));
-        bar_->setAlignment(Qt::AlignCenter);
-        layout->addWidget(bar_, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    if (figure)
+        layout->addWidget(figure, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void OverviewRow::setFigures(const QString& status, int value, int maximum, bool complete,
-                             const QString& details)
+void OverviewRow::setStatus(const QString& status, bool complete, const QString& details)
 {
     ui::setTextColour(status_, complete ? ui::colour::Green : ui::colour::WindowText);
-    bar_->setRange(0, maximum);
-    bar_->setValue(value);
-    bar_->setAccessibleName(name_ + QStringLiteral(": ") + bar_->text());
     details_->setText(details);
     details_->setVisible(!details.isEmpty());
-    setAccessibleDescription(details);
-    setStatus(status);
-}
-
-void OverviewRow::setStatus(const QString& status)
-{
+    if (accessibleDescription() != details)
+        setAccessibleDescription(details);
     status_->setText(status);
     const QString name = name_ + QStringLiteral(": ") + status;
     if (accessibleName() != name)
@@ -83,6 +85,22 @@ void OverviewRow::focusOutEvent(QFocusEvent* event)
 {
     ui::Panel::focusOutEvent(event);
     update();
+}
+
+CountedRow::CountedRow(QWidget* parent, const QString& name) : CountedRow(parent, name, newBar()) {}
+
+CountedRow::CountedRow(QWidget* parent, const QString& name, QProgressBar* bar)
+    : OverviewRow(parent, name, bar), bar_(bar)
+{
+}
+
+void CountedRow::setFigures(const QString& status, int value, int maximum, bool complete,
+                            const QString& details)
+{
+    bar_->setRange(0, maximum);
+    bar_->setValue(value);
+    bar_->setAccessibleName(name() + QStringLiteral(": ") + bar_->text());
+    setStatus(status, complete, details);
 }
 
 } // namespace app

@@ -50,9 +50,7 @@ void TitlePicture::paintEvent(QPaintEvent*)
     painter.drawImage((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, scaled_);
 }
 
-StartPage::StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
-                     std::function<void()> openOverview, QWidget* parent)
-    : QWidget(parent), picture_(new TitlePicture(this))
+StartPage::StartPage(QWidget* parent) : QWidget(parent), picture_(new TitlePicture(this))
 {
     auto* goal = ui::button(this, QStringLiteral("Цель работы"), {1064, 672, 171, 25});
     goal->setObjectName(QStringLiteral("Button785"));
@@ -69,9 +67,9 @@ StartPage::StartPage(std::function<void()> openQuestionnaire, std::function<void
     overview->setFont(ui::font(11, ui::Bold));
     setTabOrder(registration, overview);
 
-    connect(registration, &QPushButton::clicked, this, std::move(openQuestionnaire));
-    connect(goal, &QPushButton::clicked, this, std::move(openGoal));
-    connect(overview, &QPushButton::clicked, this, std::move(openOverview));
+    connect(registration, &QPushButton::clicked, this, &StartPage::questionnaireRequested);
+    connect(goal, &QPushButton::clicked, this, &StartPage::goalRequested);
+    connect(overview, &QPushButton::clicked, this, &StartPage::overviewRequested);
     picture_->lower();
 }
 

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 namespace app {
 
 // The lesson's title picture: drawn centred, scaled down to fit with its proportions kept,
@@ -29,8 +27,12 @@ class StartPage : public QWidget {
     Q_OBJECT
 
 public:
-    StartPage(std::function<void()> openQuestionnaire, std::function<void()> openGoal,
-              std::function<void()> openOverview, QWidget* parent = nullptr);
+    explicit StartPage(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void questionnaireRequested();
+    void goalRequested();
+    void overviewRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

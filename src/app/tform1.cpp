@@ -8,6 +8,7 @@
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "indication/indication_page.h"
+#include "lesson/lesson.h"
 #include "mux/mux_config_page.h"
 #include "network/capacity_page.h"
 #include "network/network_building_page.h"
@@ -25,24 +26,8 @@
 
 namespace {
 
-struct PageEntry {
-    const char* objectName;
-    const char* caption;
-};
-
-// clang-format off
-constexpr PageEntry kPages[TForm1::PageCount] = {
-    {"TabSheet19", "Начало"},
-    {"TabSheet16", "Теория"},
-    {"TabSheet1",  "Построение сети"},
-    {"TabSheet18", "Прописка соединения "},
-    {"TabSheet2",  "Распределение емкости"},
-    {"TabSheet3",  "Конфигурирование MUX"},
-    {"TabSheet5",  "Распределение коммутационной нагрузки"},
-    {"TabSheet4",  "Индикация правильности соединения"},
-    {"TabSheet17", "Проверка знаний"},
-};
-// clang-format on
+// The page the window opens on; it is built before the first frame, the others after it.
+constexpr TForm1::Page kOpeningPage = TForm1::NetworkBuildingPage;
 
 // Tabs drawn as push buttons; the pressed one is the page shown.
 const char* const kButtonTabs =
@@ -54,7 +39,61 @@ const char* const kButtonTabs =
 
 } // namespace
 
-TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(quizSeeds))
+// One row per page: its sheet's name, its tab's caption and what builds its content.
+struct TForm1::PageEntry {
+    Page page;
+    const char* objectName;
+    const char* caption;
+    QWidget* (*content)(TForm1& form);
+};
+
+const TForm1::PageEntry* TForm1::pageTable()
+{
+    // clang-format off
+    static constexpr PageEntry kPages[PageCount] = {
+        {StartPage, "TabSheet19", "Начало", [](TForm1& f) -> QWidget* {
+             auto* start = new app::StartPage;
+             connect(start, &app::StartPage::questionnaireRequested, &f,
+                     &TForm1::questionnaireRequested);
+             connect(start, &app::StartPage::goalRequested, &f, &TForm1::goalRequested);
+             connect(start, &app::StartPage::overviewRequested, &f, &TForm1::overviewRequested);
+             return start;
+         }},
+        {TheoryPage, "TabSheet16", "Теория", [](TForm1& f) -> QWidget* {
+             f.theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
+             f.theory_->setAccessibleName(QStringLiteral("Теория"));
+             return f.theory_;
+         }},
+        {NetworkBuildingPage, "TabSheet1", "Построение сети", [](TForm1& f) -> QWidget* {
+             return new network::NetworkBuildingPage(f.lesson_);
+         }},
+        {RegistrationPage, "TabSheet18", "Прописка соединения ", [](TForm1& f) -> QWidget* {
+             return new network::RegistrationPage(f.lesson_);
+         }},
+        {CapacityPage, "TabSheet2", "Распределение емкости", [](TForm1&) -> QWidget* {
+             return new network::CapacityPage;
+         }},
+        {MuxConfigPage, "TabSheet3", "Конфигурирование MUX", [](TForm1& f) -> QWidget* {
+             return new mux::MuxConfigPage(f.lesson_);
+         }},
+        {SwitchingPage, "TabSheet5", "Распределение коммутационной нагрузки",
+         [](TForm1& f) -> QWidget* { return new switching::SwitchingPage(f.lesson_.fields()); }},
+        {IndicationPage, "TabSheet4", "Индикация правильности соединения",
+         [](TForm1& f) -> QWidget* { return new indication::IndicationPage(f.lesson_.fields()); }},
+        {QuizPage, "TabSheet17", "Проверка знаний", [](TForm1& f) -> QWidget* {
+             return new quiz::QuizPage(f.lesson_, [&f] { f.selectPage(StartPage); });
+         }},
+    };
+    // clang-format on
+    return kPages;
+}
+
+QString TForm1::pageCaption(Page page)
+{
+    return QString::fromUtf8(pageTable()[page].caption);
+}
+
+TForm1::TForm1(lesson::Lesson& lesson) : lesson_(lesson)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
@@ -75,7 +114,9 @@ TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(qui
     inner->setContentsMargins(1, 1, 1, 1);
     inner->addWidget(pageControl_);
 
-    for (const PageEntry& entry : kPages) {
+    for (int page = 0; page < PageCount; ++page) {
+        const PageEntry& entry = pageTable()[page];
+        Q_ASSERT(entry.page == page);
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(entry.objectName));
         sheet->setAutoFillBackground(true); // the window's colour, not the style's lighter pane
@@ -83,9 +124,8 @@ TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(qui
         layout->setContentsMargins(0, 0, 0, 0);
         pageControl_->addTab(sheet, QString::fromUtf8(entry.caption));
     }
-    pageControl_->setCurrentIndex(NetworkBuildingPage);
-    networkBuilding_ = new network::NetworkBuildingPage;
-    place(NetworkBuildingPage, networkBuilding_);
+    pageControl_->setCurrentIndex(kOpeningPage);
+    build(kOpeningPage);
 
     connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
         finishBuilding();
@@ -98,11 +138,11 @@ TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(qui
     new app::OuterGeometry(this, {190, 106, 1075, 501});
 }
 
-void TForm1::place(int index, QWidget* content)
+void TForm1::build(Page page)
 {
-    QWidget* page = app::scrollable(content);
-    pageControl_->widget(index)->layout()->addWidget(page);
-    page->show(); // at once, also on a page that is on screen already
+    QWidget* content = app::scrollable(pageTable()[page].content(*this));
+    pageControl_->widget(page)->layout()->addWidget(content);
+    content->show(); // at once, also on a page that is on screen already
 }
 
 void TForm1::finishBuilding()
@@ -110,36 +150,11 @@ void TForm1::finishBuilding()
     if (pagesBuilt_)
         return;
     pagesBuilt_ = true;
-
-    place(StartPage, new app::StartPage(
-                         [this] {
-                             if (openQuestionnaire_)
-                                 openQuestionnaire_();
-                         },
-                         [this] {
-                             if (openGoal_)
-                                 openGoal_();
-                         },
-                         [this] {
-                             if (openOverview_)
-                                 openOverview_();
-                         }));
-    theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
-    theory_->setAccessibleName(QStringLiteral("Теория"));
-    place(TheoryPage, theory_);
-    registration_ = new network::RegistrationPage;
-    place(RegistrationPage, registration_);
-    place(CapacityPage, new network::CapacityPage);
-    muxConfig_ = new mux::MuxConfigPage;
-    place(MuxConfigPage, muxConfig_);
-    place(SwitchingPage, new switching::SwitchingPage(crossConnectFields_));
-    place(IndicationPage, new indication::IndicationPage(crossConnectFields_));
-    quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
-    place(QuizPage, quiz_);
-
+    for (int page = 0; page < PageCount; ++page)
+        if (page != kOpeningPage)
+            build(Page(page));
     if (navigateWhenBuilt_)
         theory_->navigate();
-    Q_EMIT allPagesBuilt();
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -174,18 +189,6 @@ void TForm1::bringToFront()
     app::bringToFront(this);
 }
 
-void TForm1::setSideWindowOpeners(std::function<void()> openQuestionnaire,
-                                  std::function<void()> openGoal)
-{
-    openQuestionnaire_ = std::move(openQuestionnaire);
-    openGoal_ = std::move(openGoal);
-}
-
-void TForm1::setOverviewOpener(std::function<void()> openOverview)
-{
-    openOverview_ = std::move(openOverview);
-}
-
 void TForm1::FormActivate()
 {
     if (pagesBuilt_)
@@ -196,5 +199,5 @@ void TForm1::FormActivate()
 
 void TForm1::PageControl1Change()
 {
-    quiz_->RestartTest();
+    lesson_.traineeChangedPage();
 }

@@ -32,16 +32,19 @@ void bringToFront(QWidget* window)
 }
 
 Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds)
-    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
+    : lesson(std::move(quizSeeds)), form1(lesson), form2([this] { form1.bringToFront(); })
 {
-    form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
-    form1.setOverviewOpener([this] { bringToFront(&overview()); });
+    QObject::connect(&form1, &TForm1::questionnaireRequested, &form2,
+                     [this] { bringToFront(&form2); });
+    QObject::connect(&form1, &TForm1::goalRequested, &form3, [this] { bringToFront(&form3); });
+    QObject::connect(&form1, &TForm1::overviewRequested, &form1,
+                     [this] { bringToFront(&overview()); });
 }
 
 LessonOverview& Workbench::overview()
 {
     if (!overview_)
-        overview_ = std::make_unique<LessonOverview>(form1);
+        overview_ = std::make_unique<LessonOverview>(lesson);
     return *overview_;
 }
 

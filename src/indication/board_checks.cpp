@@ -43,9 +43,9 @@ BoardPlace placeOf(const Channel& c)
     for (int s = 0; s < static_cast<int>(kSections.size()); ++s) {
         if (kSections[s].kind != c.kind)
             continue;
-        if (row <= kSections[s].rows)
+        if (row <= sectionRows(s))
             return {s, c.direction, row};
-        row -= kSections[s].rows;
+        row -= sectionRows(s);
     }
     return {-1, c.direction, 0};
 }

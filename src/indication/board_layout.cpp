@@ -64,6 +64,20 @@ const HalfColumns& halfColumns(Half half)
     return kHalves[static_cast<int>(half)];
 }
 
+int sectionRows(int section)
+{
+    const Section& s = kSections[section];
+    if (s.rows != kRestOfKind)
+        return s.rows;
+    int rows = 0;
+    for (Direction d : lesson::kDirections)
+        rows = std::max(rows, lesson::channelCount(d, s.kind));
+    for (int earlier = 0; earlier < section; ++earlier)
+        if (kSections[earlier].kind == s.kind)
+            rows -= sectionRows(earlier);
+    return rows;
+}
+
 int sectionBottom(int section)
 {
     const Half half = kSections[section].half;

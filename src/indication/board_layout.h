@@ -39,7 +39,7 @@ struct Section {
     Half half;
     lesson::ConnectionKind kind;
     int top;
-    int rows;
+    int rows; // as many as fit where the kind goes on in a later section, else kRestOfKind
     int rowHeight;
     int indicatorOffset; // row top to indicator top
     int buttonOffset;    // row top to button top
@@ -47,17 +47,24 @@ struct Section {
     int labelHeight;
 };
 
+// The rows a kind's last section holds: one per channel of the kind's busiest direction, less
+// those of its earlier sections.
+inline constexpr int kRestOfKind = 0;
+
 // clang-format off
 inline constexpr std::array<Section, 7> kSections{{
-    {Half::Left,  lesson::ConnectionKind::DirectDigital,  43,  6, 38, 8,  5, {16, 128},  16},
-    {Half::Left,  lesson::ConnectionKind::RemoteExchange, 271, 7, 38, 8,  5, {40, 360},  13},
-    {Half::Left,  lesson::ConnectionKind::DigitalChannel, 537, 5, 36, 8,  3, {80, 624},  16},
-    {Half::Right, lesson::ConnectionKind::DigitalChannel, 43,  2, 38, 8,  5, {720, 72},  16},
-    {Half::Right, lesson::ConnectionKind::Lan,            119, 1, 38, 8,  5, {720, 126}, 16},
-    {Half::Right, lesson::ConnectionKind::TransitVoice,   157, 8, 38, 8,  5, {696, 272}, 16},
-    {Half::Right, lesson::ConnectionKind::DirectLocal,    461, 6, 42, 12, 5, {656, 576}, 16},
+    {Half::Left,  lesson::ConnectionKind::DirectDigital,  43,  kRestOfKind, 38, 8,  5, {16, 128},  16},
+    {Half::Left,  lesson::ConnectionKind::RemoteExchange, 271, kRestOfKind, 38, 8,  5, {40, 360},  13},
+    {Half::Left,  lesson::ConnectionKind::DigitalChannel, 537, 5,           36, 8,  3, {80, 624},  16},
+    {Half::Right, lesson::ConnectionKind::DigitalChannel, 43,  kRestOfKind, 38, 8,  5, {720, 72},  16},
+    {Half::Right, lesson::ConnectionKind::Lan,            119, kRestOfKind, 38, 8,  5, {720, 126}, 16},
+    {Half::Right, lesson::ConnectionKind::TransitVoice,   157, kRestOfKind, 38, 8,  5, {696, 272}, 16},
+    {Half::Right, lesson::ConnectionKind::DirectLocal,    461, kRestOfKind, 42, 12, 5, {656, 576}, 16},
 }};
 // clang-format on
+
+// The rows of section `section` (into kSections).
+int sectionRows(int section);
 
 // One cell of a pair column.
 struct BoardPlace {

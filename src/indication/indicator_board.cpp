@@ -46,9 +46,10 @@ void drawGrid(QPainter& p)
             p.drawLine(x, 0, x, bottom);
 
     // Row lines run across the pair columns only.
-    for (const Section& s : kSections) {
+    for (int section = 0; section < static_cast<int>(kSections.size()); ++section) {
+        const Section& s = kSections[section];
         const HalfColumns& h = halfColumns(s.half);
-        for (int r = 1; r < s.rows; ++r) {
+        for (int r = 1; r < sectionRows(section); ++r) {
             const int y = s.top + r * s.rowHeight;
             p.drawLine(h.pairLeft[0], y, h.right, y);
         }
@@ -59,7 +60,7 @@ void crossOutEmptyCells(QPainter& p)
 {
     for (int s = 0; s < static_cast<int>(kSections.size()); ++s)
         for (Direction column : kColumns)
-            for (int row = 1; row <= kSections[s].rows; ++row) {
+            for (int row = 1; row <= sectionRows(s); ++row) {
                 const BoardPlace place{s, column, row};
                 if (hasChannel(place))
                     continue;

@@ -6,25 +6,12 @@ CrossConnectField::CrossConnectField(Station station, QObject* parent)
     : QObject(parent), station_(station)
 {
     for (const Cell& cell : fieldCells(station))
-        captions_[placeOf(cell)] = kFreeCaption;
-}
-
-int CrossConnectField::placeOf(const Cell& cell)
-{
-    if (cell.row < 0 || cell.index < 0)
-        return -1;
-    if (cell.kind == Cell::Kind::Aggregate)
-        return cell.row < kAggregatePorts && cell.index < kTimeslots
-                   ? cell.row * kTimeslots + cell.index
-                   : -1;
-    return cell.row < kSlotCount && cell.index < kLanPorts
-               ? kAggregatePorts * kTimeslots + cell.row * kLanPorts + cell.index
-               : -1;
+        captions_[cellPlace(cell)] = kFreeCaption;
 }
 
 QString CrossConnectField::caption(const Cell& cell) const
 {
-    const int place = cell.station == station_ ? placeOf(cell) : -1;
+    const int place = cell.station == station_ ? cellPlace(cell) : -1;
     return place < 0 ? QString() : captions_[place];
 }
 
@@ -84,7 +71,7 @@ bool CrossConnectField::isAttached(const Pair& pair) const
 
 void CrossConnectField::setCaption(const Cell& cell, const QString& caption)
 {
-    QString& shown = captions_[placeOf(cell)];
+    QString& shown = captions_[cellPlace(cell)];
     if (shown == caption)
         return;
     shown = caption;

@@ -50,10 +50,6 @@ private:
     bool isAttached(const Pair& pair) const;
     void setCaption(const Cell& cell, const QString& caption);
 
-    // A place for every cell a field can have: the aggregate rows, then 16 ports per slot.
-    static constexpr int kCellPlaces = kAggregatePorts * kTimeslots + kSlotCount * kLanPorts;
-    static int placeOf(const Cell& cell);
-
     Station station_;
     std::array<QString, kCellPlaces> captions_;
 };

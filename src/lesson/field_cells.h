@@ -12,6 +12,32 @@ inline constexpr int kAggregatePorts = 4;
 inline constexpr int kTimeslots = 32;
 inline constexpr int kLanPorts = 16;
 
+// A place for every cell a field can have: the aggregate rows, then 16 ports per slot.
+inline constexpr int kCellPlaces = kAggregatePorts * kTimeslots + kSlotCount * kLanPorts;
+
+// The place of `cell` within its station's field, 0 … kCellPlaces - 1, or -1 for a row or
+// index no field has.
+constexpr int cellPlace(const Cell& cell)
+{
+    if (cell.row < 0 || cell.index < 0)
+        return -1;
+    if (cell.kind == Cell::Kind::Aggregate)
+        return cell.row < kAggregatePorts && cell.index < kTimeslots
+                   ? cell.row * kTimeslots + cell.index
+                   : -1;
+    return cell.row < kSlotCount && cell.index < kLanPorts
+               ? kAggregatePorts * kTimeslots + cell.row * kLanPorts + cell.index
+               : -1;
+}
+
+// Station А's rows 0,0 and 0,2 carry card addresses such as "14-3", longer than those of
+// the other rows, and show them in a smaller font; so do the idle timeslots of row 0,0.
+constexpr bool showsLongAddresses(const Cell& cell)
+{
+    return cell.kind == Cell::Kind::Aggregate && cell.station == Station::A &&
+           (cell.row == 0 || (cell.row == 2 && !isIdleTimeslot(cell.index)));
+}
+
 // One tributary card of a station's field, with as many cells as the card has ports.
 struct CardPanel {
     int slot;

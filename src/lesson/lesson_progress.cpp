@@ -1,8 +1,6 @@
 #include "lesson/lesson_progress.h"
 
 #include "lesson/channel_check.h"
-#include "lesson/registration_rules.h"
-#include "lesson/slot_verdict.h"
 
 #include <numeric>
 
@@ -20,23 +18,21 @@ ExerciseProgress fromParts(std::vector<PartTally> parts)
     return progress;
 }
 
-ExerciseProgress registration(const LessonWork& work)
+ExerciseProgress registration(const Lesson& lesson)
 {
     std::vector<PartTally> parts;
-    for (Station s : kStations) {
-        const CommandBox& box = work.commandBoxes[stationIndex(s)];
-        parts.push_back({stationLetter(s), {box.open && judgeCommands(s, box.text) ? 1 : 0, 1}});
-    }
+    for (Station s : kStations)
+        parts.push_back({stationLetter(s), {lesson.registration(s).accepted ? 1 : 0, 1}});
     return fromParts(std::move(parts));
 }
 
-ExerciseProgress muxConfig(const LessonWork& work)
+ExerciseProgress muxConfig(const Lesson& lesson)
 {
     std::vector<PartTally> parts;
     for (Station s : kStations) {
         Tally tally{0, kSlotCount};
         for (int slot = 0; slot < kSlotCount; ++slot)
-            tally.done += slotRight(s, slot, work.slotBoxes[stationIndex(s)][slot]) ? 1 : 0;
+            tally.done += lesson.slot(s, slot).fitted() ? 1 : 0;
         parts.push_back({stationLetter(s), tally});
     }
     return fromParts(std::move(parts));
@@ -70,13 +66,13 @@ ExerciseProgress indication(const CaptionSource& captions)
 
 } // namespace
 
-LessonProgress::LessonProgress(const LessonWork& work, const CrossConnectFields& fields)
+LessonProgress::LessonProgress(const Lesson& lesson)
     : exercises_{{
-          {{judgeWavelengths(work.wavelengths) ? 1 : 0, 1}, {}},
-          registration(work),
-          muxConfig(work),
-          switching(fields),
-          indication(fields),
+          {{lesson.wavelengthsAccepted() ? 1 : 0, 1}, {}},
+          registration(lesson),
+          muxConfig(lesson),
+          switching(lesson.fields()),
+          indication(lesson.fields()),
       }}
 {
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "lesson/card_catalogue.h"
-#include "lesson/cross_connect_field.h"
-#include "lesson/station.h"
-#include "lesson/wavelength_check.h"
+#include "lesson/lesson.h"
 
 #include <QString>
 
@@ -11,20 +8,6 @@
 #include <vector>
 
 namespace lesson {
-
-// A command box of the registration page: the right type opens it; what it holds.
-struct CommandBox {
-    bool open = false;
-    QString text;
-};
-
-// What the exercises' controls show now, read afresh for every count; the cross-connect
-// captions are read from their fields.
-struct LessonWork {
-    WavelengthTexts wavelengths;
-    std::array<CommandBox, kStations.size()> commandBoxes;
-    std::array<std::array<QString, kSlotCount>, kStations.size()> slotBoxes;
-};
 
 // Items done, of the items there are.
 struct Tally {
@@ -53,13 +36,13 @@ struct ExerciseProgress {
     std::vector<PartTally> parts;
 };
 
-// How far the trainee has got, exercise by exercise, judged by the rules the pages judge by:
-// the ten wavelengths right or not; stations whose opened command box holds the right lines;
-// slots whose box shows the plan's entry; complete cross-connections; channels a check would
-// light green.
+// How far the trainee has got, exercise by exercise, by the pages' own verdicts: the ten
+// wavelengths as their check last accepted them; stations whose commands their check
+// accepted; slots that show the choice the page accepted; complete cross-connections;
+// channels a check would light green.
 class LessonProgress {
 public:
-    LessonProgress(const LessonWork& work, const CrossConnectFields& fields);
+    explicit LessonProgress(const Lesson& lesson);
 
     const ExerciseProgress& operator[](Exercise e) const
     {

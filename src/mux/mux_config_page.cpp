@@ -1,7 +1,6 @@
 #include "mux/mux_config_page.h"
 
 #include "lesson/card_catalogue.h"
-#include "lesson/slot_verdict.h"
 #include "mux/front_panel.h"
 #include "mux/scheme_picture.h"
 #include "mux/slot_box.h"
@@ -63,8 +62,8 @@ QStringList catalogueNames()
 
 } // namespace
 
-MuxConfigPage::MuxConfigPage(QWidget* parent)
-    : QWidget(parent), stationTabs_(new QTabWidget(this)),
+MuxConfigPage::MuxConfigPage(lesson::Lesson& lesson, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), stationTabs_(new QTabWidget(this)),
       catalogue_(new QStringListModel(catalogueNames(), this)), noCompletion_(new QCompleter(this))
 {
     stationTabs_->setObjectName(QStringLiteral("PageControl2"));
@@ -128,13 +127,16 @@ void MuxConfigPage::addStationTab(lesson::Station station)
         box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
         box->setGeometry(
             QRect({kSlotBoxLefts[lesson::kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
-        slotBoxes_[index][slot] = box;
+        connect(box, &QComboBox::currentTextChanged, this,
+                [this, station, slot](const QString& text) {
+                    lesson_.setSlotText(station, slot, text);
+                });
     }
 }
 
 void MuxConfigPage::ComboBoxClick(lesson::Station station, int slot, const QString& entry)
 {
-    const lesson::SlotVerdict verdict = lesson::slotVerdict(station, slot, entry);
+    const lesson::SlotVerdict verdict = lesson_.chooseSlot(station, slot, entry);
     if (verdict.drawFace)
         panels_[lesson::stationIndex(station)]->drawMark(
             slot, [slot](QPainter& p) { paintCardFace(p, slot); });

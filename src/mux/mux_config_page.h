@@ -1,13 +1,11 @@
 #pragma once
 
-#include "lesson/card_catalogue.h"
-#include "lesson/station.h"
+#include "lesson/lesson.h"
 
 #include <QWidget>
 
 #include <array>
 
-class QComboBox;
 class QCompleter;
 class QStringListModel;
 class QTabWidget;
@@ -20,18 +18,12 @@ namespace mux {
 
 // "Конфигурирование MUX": one tab per station with the scheme to follow, the drawn front
 // panel and a slot box under each of its sixteen slots. A right card appears on the panel
-// at once; the boxes' texts are the whole state of the exercise.
+// at once. The lesson keeps what each box shows and the choices it accepted.
 class MuxConfigPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MuxConfigPage(QWidget* parent = nullptr);
-
-    // The box under a station's slot, for those that read or follow its text.
-    const QComboBox* slotBox(lesson::Station station, int slot) const
-    {
-        return slotBoxes_[lesson::stationIndex(station)][slot];
-    }
+    explicit MuxConfigPage(lesson::Lesson& lesson, QWidget* parent = nullptr);
 
 protected:
     // Leaving the page or minimising the window: the panels are drawn anew when they come back.
@@ -45,11 +37,11 @@ private:
     // The selection handler of every slot box, ComboBox1 … ComboBox80.
     void ComboBoxClick(lesson::Station station, int slot, const QString& entry);
 
+    lesson::Lesson& lesson_;
     QTabWidget* stationTabs_;
     QStringListModel* catalogue_;
     QCompleter* noCompletion_;
     std::array<ui::Surface*, 5> panels_{};
-    std::array<std::array<QComboBox*, lesson::kSlotCount>, lesson::kStations.size()> slotBoxes_{};
 };
 
 } // namespace mux

@@ -1,6 +1,5 @@
 #include "network/network_building_page.h"
 
-#include "lesson/wavelength_check.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -55,7 +54,8 @@ void paintOval(QPainter& painter)
 
 } // namespace
 
-NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
+NetworkBuildingPage::NetworkBuildingPage(lesson::Lesson& lesson, QWidget* parent)
+    : QWidget(parent), lesson_(lesson)
 {
     ui::label(this, QStringLiteral("Построение сети"), {464, 8}, ui::font(32, ui::Bold),
               ui::colour::Navy);
@@ -119,7 +119,9 @@ NetworkBuildingPage::NetworkBuildingPage(QWidget* parent) : QWidget(parent)
                                     direction);
             edit->setAccessibleDescription(
                 QStringLiteral("Длина волны в мкм, через запятую до десятых"));
-            wavelengthEdits_[index] = edit;
+            edit->setText(lesson.wavelengths()[index]);
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, index](const QString& text) { lesson_.setWavelength(index, text); });
         }
     }
 
@@ -158,18 +160,10 @@ void NetworkBuildingPage::Panel2MouseMove()
     inputHint_->adjustSize();
 }
 
-lesson::WavelengthTexts NetworkBuildingPage::wavelengthTexts() const
-{
-    lesson::WavelengthTexts texts;
-    for (std::size_t i = 0; i < wavelengthEdits_.size(); ++i)
-        texts[i] = wavelengthEdits_[i]->text();
-    return texts;
-}
-
 void NetworkBuildingPage::Button1Click()
 {
-    ui::showMessage(lesson::judgeWavelengths(wavelengthTexts()) ? lesson::kWavelengthsRight
-                                                                : lesson::kWavelengthsWrong);
+    ui::showMessage(lesson_.checkWavelengths() ? lesson::kWavelengthsRight
+                                               : lesson::kWavelengthsWrong);
 }
 
 } // namespace network

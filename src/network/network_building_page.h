@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lesson/station.h"
-#include "lesson/wavelength_check.h"
+#include "lesson/lesson.h"
 
 #include <QWidget>
 
@@ -13,16 +12,13 @@ class QRadioButton;
 
 namespace network {
 
-// The ring of the five stations and the wavelengths of its five links.
+// The ring of the five stations and the wavelengths of its five links, which the lesson
+// keeps and judges.
 class NetworkBuildingPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit NetworkBuildingPage(QWidget* parent = nullptr);
-
-    // What Edit1 … Edit10 show now, and each edit, for those that follow its changes.
-    lesson::WavelengthTexts wavelengthTexts() const;
-    const QLineEdit* wavelengthEdit(std::size_t index) const { return wavelengthEdits_[index]; }
+    explicit NetworkBuildingPage(lesson::Lesson& lesson, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,9 +28,9 @@ private:
     void Panel2MouseMove();
     void Button1Click();
 
+    lesson::Lesson& lesson_;
     std::array<QRadioButton*, lesson::kStations.size()> radioButtons_{};
     std::array<QLabel*, lesson::kStations.size()> roleLabels_{};
-    std::array<QLineEdit*, std::tuple_size_v<lesson::WavelengthTexts>> wavelengthEdits_{};
     QWidget* wavelengthPanel_ = nullptr;
     QLabel* inputHint_ = nullptr;
 };

@@ -51,7 +51,8 @@ void paintFigure(QPainter& painter, Station s)
 
 } // namespace
 
-RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
+RegistrationPage::RegistrationPage(lesson::Lesson& lesson, QWidget* parent)
+    : QWidget(parent), lesson_(lesson)
 {
     ui::label(this,
               QStringLiteral("Выберите тип соединения, и в дальнейшем сконфигурируйте агрегатные "
@@ -121,19 +122,22 @@ RegistrationPage::RegistrationPage(QWidget* parent) : QWidget(parent)
         // One change of the text, by the list or by a key, is one judgement.
         connect(block.type, &QComboBox::editTextChanged, this,
                 [this, s](const QString& text) { ComboBoxChange(s, text); });
+        connect(block.commands, &QPlainTextEdit::textChanged, this,
+                [this, s, box = block.commands] { lesson_.setCommands(s, box->toPlainText()); });
         connect(block.check, &QPushButton::clicked, this, [this, s] { CheckButtonClick(s); });
     }
 }
 
 void RegistrationPage::ComboBoxChange(Station station, const QString& text)
 {
-    if (!lesson::judgeType(text)) {
-        ui::showMessage(lesson::kTypeWrong);
-        return;
+    const bool right = lesson_.setType(station, text);
+    if (lesson_.registration(station).commandBoxOpen) {
+        Block& block = blocks_[lesson::stationIndex(station)];
+        block.commands->show();
+        block.check->show();
     }
-    Block& block = blocks_[lesson::stationIndex(station)];
-    block.commands->show();
-    block.check->show();
+    if (!right)
+        ui::showMessage(lesson::kTypeWrong);
 }
 
 void RegistrationPage::hideEvent(QHideEvent* event)
@@ -145,7 +149,7 @@ void RegistrationPage::hideEvent(QHideEvent* event)
 void RegistrationPage::CheckButtonClick(Station station)
 {
     Block& block = blocks_[lesson::stationIndex(station)];
-    if (!lesson::judgeCommands(station, block.commands->toPlainText())) {
+    if (!lesson_.checkCommands(station)) {
         ui::showMessage(lesson::kCommandsWrong);
         return;
     }

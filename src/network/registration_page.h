@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/station.h"
+#include "lesson/lesson.h"
 
 #include <QWidget>
 
@@ -18,22 +18,13 @@ class Surface;
 namespace network {
 
 // Per multiplexer: choose the connection type, then type the commands that register it;
-// registered multiplexers are drawn into the map of the ring.
+// registered multiplexers are drawn into the map of the ring. The lesson keeps and judges
+// what is typed.
 class RegistrationPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RegistrationPage(QWidget* parent = nullptr);
-
-    // A station's type box and command box as they are now, for those that follow them.
-    const QComboBox* typeBox(lesson::Station s) const
-    {
-        return blocks_[lesson::stationIndex(s)].type;
-    }
-    const QPlainTextEdit* commandBox(lesson::Station s) const
-    {
-        return blocks_[lesson::stationIndex(s)].commands;
-    }
+    explicit RegistrationPage(lesson::Lesson& lesson, QWidget* parent = nullptr);
 
 protected:
     // Leaving the page or minimising the window: the map is drawn anew, empty, when it comes
@@ -52,6 +43,7 @@ private:
         QPushButton* check = nullptr;
         QLabel* mapLabel = nullptr;
     };
+    lesson::Lesson& lesson_;
     std::array<Block, lesson::kStations.size()> blocks_;
     ui::Surface* map_ = nullptr;
 };

@@ -41,9 +41,8 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 } // namespace
 
-QuizPage::QuizPage(std::function<void()> showStartPage, lesson::TestRun::SeedSource seeds,
-                   QWidget* parent)
-    : QWidget(parent), showStartPage_(std::move(showStartPage)), run_(std::move(seeds))
+QuizPage::QuizPage(lesson::Lesson& lesson, std::function<void()> showStartPage, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), showStartPage_(std::move(showStartPage))
 {
     auto* teal = new ui::Panel(this, {});
     setBackground(teal, QPalette::Window, ui::colour::Teal);
@@ -113,15 +112,26 @@ QuizPage::QuizPage(std::function<void()> showStartPage, lesson::TestRun::SeedSou
     counterLabel_ =
         ui::label(answerStrip, {}, {624, 72}, ui::font(19, ui::Bold), ui::colour::WindowText);
     counterLabel_->setObjectName(QStringLiteral("Label40"));
+
+    // A run at its first position has only just started; the page's own answers move it on.
+    connect(&lesson_, &lesson::Lesson::testChanged, this, [this] {
+        if (lesson_.testRun().position() == 1)
+            showNewRun();
+    });
 }
 
 void QuizPage::RestartTest()
 {
+    lesson_.restartTest();
+}
+
+void QuizPage::showNewRun()
+{
+    const lesson::TestRun& run = lesson_.testRun();
     nextQuestionButton_->setEnabled(true);
-    run_.restart();
     uncheckAnswers();
-    ShowQuestion(run_.currentQuestion());
-    setCounter(run_.counterText());
+    ShowQuestion(run.currentQuestion());
+    setCounter(run.counterText());
 }
 
 void QuizPage::ShowQuestion(int number)
@@ -134,19 +144,20 @@ void QuizPage::ShowQuestion(int number)
 
 void QuizPage::Button784Click()
 {
-    run_.answer(std::max(answers_->checkedId(), 0));
-    setCounter(run_.counterText());
-    if (run_.finished()) {
+    lesson_.answerQuestion(std::max(answers_->checkedId(), 0));
+    const lesson::TestRun& run = lesson_.testRun();
+    setCounter(run.counterText());
+    if (run.finished()) {
         nextQuestionButton_->setEnabled(false);
         // The start page comes first, so the trainee reads a failing grade over it.
-        if (lesson::gradeFor(run_.rightCount()).sendsToStartPage)
+        if (lesson::gradeFor(run.rightCount()).sendsToStartPage)
             showStartPage_();
-        ui::showMessage(lesson::gradeMessage(run_.rightCount(), run_.wrongCount()));
+        ui::showMessage(lesson::gradeMessage(run.rightCount(), run.wrongCount()));
     } else {
         uncheckAnswers();
     }
     // After the twentieth answer this is the 21st question of the order: shown, never asked.
-    ShowQuestion(run_.currentQuestion());
+    ShowQuestion(run.currentQuestion());
 }
 
 void QuizPage::uncheckAnswers()

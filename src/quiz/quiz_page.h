@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/test_run.h"
+#include "lesson/lesson.h"
 
 #include <QWidget>
 
@@ -16,31 +16,31 @@ class QRadioButton;
 namespace quiz {
 
 // The knowledge test page: twenty questions of the shuffled bank, one at a time, graded at
-// the end.
+// the end. The run is the lesson's; every new run, whoever starts it, shows from its first
+// question.
 class QuizPage : public QWidget {
     Q_OBJECT
 
 public:
-    // `showStartPage` selects the start page without counting as the trainee's page change;
-    // `seeds` gives each run's shuffle seed.
-    explicit QuizPage(std::function<void()> showStartPage,
-                      lesson::TestRun::SeedSource seeds = lesson::clockSeed,
-                      QWidget* parent = nullptr);
+    // `showStartPage` selects the start page without counting as the trainee's page change.
+    QuizPage(lesson::Lesson& lesson, std::function<void()> showStartPage,
+             QWidget* parent = nullptr);
 
-    // Starts a new run; the main window calls it at every page change the trainee makes.
+    // Starts a new run.
     void RestartTest();
 
     // The run on screen, read-only: its position and counts.
-    const lesson::TestRun& run() const { return run_; }
+    const lesson::TestRun& run() const { return lesson_.testRun(); }
 
 private:
+    void showNewRun();
     void ShowQuestion(int number);
     void Button784Click();
     void uncheckAnswers();
     void setCounter(const QString& text);
 
+    lesson::Lesson& lesson_;
     std::function<void()> showStartPage_;
-    lesson::TestRun run_;
     QPlainTextEdit* questionBox_;
     QButtonGroup* answers_;
     std::array<QRadioButton*, 3> answerButtons_;

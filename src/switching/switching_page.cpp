@@ -89,8 +89,7 @@ QString accessibleNameOf(const Cell& cell, lesson::Card card)
            lesson::cardName(card) + QStringLiteral(", порт ") + QString::number(cell.index);
 }
 
-// Station А's rows 0,0 and 0,2 carry card addresses such as "14-3"; their cells use a
-// smaller font. Timeslots 0 and 16 never carry anything and are struck out.
+// Long addresses in a smaller font; idle timeslots, which never carry anything, struck out.
 const QFont* cellFont(const Cell& cell)
 {
     static const QFont small = ui::font(9);
@@ -98,10 +97,8 @@ const QFont* cellFont(const Cell& cell)
     static const QFont idle = ui::font(11, ui::StrikeOut);
     if (cell.kind != Cell::Kind::Aggregate)
         return nullptr;
-    const bool idleSlot = lesson::isIdleTimeslot(cell.index);
-    const bool smallRow =
-        cell.station == Station::A && (cell.row == 0 || (cell.row == 2 && !idleSlot));
-    if (idleSlot)
+    const bool smallRow = lesson::showsLongAddresses(cell);
+    if (lesson::isIdleTimeslot(cell.index))
         return smallRow ? &smallIdle : &idle;
     return smallRow ? &small : nullptr;
 }
@@ -288,7 +285,7 @@ QPushButton* SwitchingPage::addCell(QWidget* panel, lesson::CrossConnectField& f
                                   : lesson::Card::ToP4;
     button->setAccessibleName(accessibleNameOf(cell, card));
     ui::announceCaptionAsState(button);
-    buttonSlot(cell) = button;
+    buttons_[lesson::stationIndex(cell.station)][lesson::cellPlace(cell)] = button;
 
     // Inert cells get no handler; the model would ignore them anyway.
     const lesson::Role role = lesson::roleOf(cell).role;
@@ -302,25 +299,10 @@ QPushButton* SwitchingPage::addCell(QWidget* panel, lesson::CrossConnectField& f
     return button;
 }
 
-QPushButton*& SwitchingPage::buttonSlot(const Cell& cell)
-{
-    FieldButtons& field = buttons_[lesson::stationIndex(cell.station)];
-    return cell.kind == Cell::Kind::Aggregate ? field.aggregate[cell.row][cell.index]
-                                              : field.ports[cell.row][cell.index];
-}
-
 QPushButton* SwitchingPage::cellButton(const Cell& cell) const
 {
-    const FieldButtons& field = buttons_[lesson::stationIndex(cell.station)];
-    if (cell.row < 0 || cell.index < 0)
-        return nullptr;
-    if (cell.kind == Cell::Kind::Aggregate)
-        return cell.row < kAggregatePorts && cell.index < kTimeslots
-                   ? field.aggregate[cell.row][cell.index]
-                   : nullptr;
-    return cell.row < lesson::kSlotCount && cell.index < kLanPorts
-               ? field.ports[cell.row][cell.index]
-               : nullptr;
+    const int place = lesson::cellPlace(cell);
+    return place < 0 ? nullptr : buttons_[lesson::stationIndex(cell.station)][place];
 }
 
 bool SwitchingPage::eventFilter(QObject* watched, QEvent* event)

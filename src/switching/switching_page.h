@@ -40,7 +40,6 @@ private:
     void buildField(lesson::CrossConnectField& field, QWidget* sheet);
     QPushButton* addCell(QWidget* panel, lesson::CrossConnectField& field, const lesson::Cell& cell,
                          QPoint pos);
-    QPushButton*& buttonSlot(const lesson::Cell& cell);
 
     // One handler per event for the whole family of cells; the field's model decides.
     void ButtonClick(const lesson::Cell& cell);
@@ -48,12 +47,6 @@ private:
     // A key on a cell; false for a key that the button handles as any button does.
     bool ButtonKeyPress(const CellButton& button, const QKeyEvent& event);
     void ButtonFocusIn(CellButton& button);
-
-    struct FieldButtons {
-        std::array<std::array<QPushButton*, lesson::kTimeslots>, lesson::kAggregatePorts>
-            aggregate{};
-        std::array<std::array<QPushButton*, lesson::kLanPorts>, lesson::kSlotCount> ports{};
-    };
 
     // A field's cells in the order they were laid out, with their places on the station page,
     // and the one of them that the Tab key stops at: the cell that had the focus last.
@@ -65,7 +58,8 @@ private:
 
     lesson::CrossConnectFields& fields_;
     QTabWidget* stationTabs_;
-    std::array<FieldButtons, lesson::kStations.size()> buttons_{};
+    // Each field's buttons by the place of their cell.
+    std::array<std::array<QPushButton*, lesson::kCellPlaces>, lesson::kStations.size()> buttons_{};
     std::array<FieldWalk, lesson::kStations.size()> walks_;
     QHash<const QObject*, lesson::Cell> targets_;
 };

@@ -1,4 +1,5 @@
 #include "app/html_view.h"
+#include "app/overview_row.h"
 #include "app/workbench.h"
 #include "lesson/channel_plan.h"
 #include "lesson/registration_rules.h"
@@ -106,6 +107,15 @@ public:
         QVERIFY(reliability::paste(box, text));
     }
 
+    // "Проверить результат", or a station's "Проверить".
+    void checkWavelengths() { press("Button1"); }
+    void checkCommands(Station s)
+    {
+        static const char* const names[] = {"Button635", "Button655", "Button659", "Button782",
+                                            "Button783"};
+        press(names[lesson::stationIndex(s)]);
+    }
+
     void fitStation(Station s)
     {
         for (int slot = 0; slot < lesson::kSlotCount; ++slot)
@@ -125,6 +135,13 @@ public:
     }
 
 private:
+    void press(const char* name)
+    {
+        auto* button = form_.findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY(reliability::reveal(button));
+        QVERIFY(reliability::click(button));
+    }
+
     template <typename T> T* control(const char* pattern, int number)
     {
         return form_.findChild<T*>(QString::fromLatin1(pattern).arg(number));
@@ -190,21 +207,27 @@ private Q_SLOTS:
                  QStringLiteral("Построение сети: Длины волн ещё не верны"));
         QCOMPARE(row(overview, 6)->accessibleName(), QStringLiteral("Всё занятие: Выполнено 0 %"));
 
-        // Nine wavelengths of ten, then the tenth.
+        // Nine wavelengths of ten, then the tenth; they count once their check accepts them.
         for (int edit = 0; edit < 9; ++edit)
             trainee.typeWavelength(edit);
+        trainee.checkWavelengths();
         QCOMPARE(figuresAfterOneTurn(overview).first(), QStringLiteral("0/1"));
         trainee.typeWavelength(9);
+        QCOMPARE(figuresAfterOneTurn(overview).first(), QStringLiteral("0/1"));
+        trainee.checkWavelengths();
         QCOMPARE(figuresAfterOneTurn(overview),
                  (texts({"1/1", "0/5", "0/80", "0/234", "0/88", "20 %"})));
         QCOMPARE(row(overview, 1)->accessibleName(),
                  QStringLiteral("Построение сети: Все десять длин волн верны"));
 
-        // Station А: three lines of four, then all four.
+        // Station А: three lines of four, then all four, then "Проверить".
         trainee.chooseType(Station::A);
         trainee.enterCommands(Station::A, 3);
+        trainee.checkCommands(Station::A);
         QCOMPARE(figuresAfterOneTurn(overview).at(1), QStringLiteral("0/5"));
         trainee.enterCommands(Station::A, 4);
+        QCOMPARE(figuresAfterOneTurn(overview).at(1), QStringLiteral("0/5"));
+        trainee.checkCommands(Station::A);
         QCOMPARE(figuresAfterOneTurn(overview),
                  (texts({"1/1", "1/5", "0/80", "0/234", "0/88", "24 %"})));
         QCOMPARE(row(overview, 2)->accessibleName(),
@@ -212,14 +235,16 @@ private Q_SLOTS:
         QCOMPARE(row(overview, 2)->accessibleDescription(),
                  QStringLiteral("А: да  ·  Б: нет  ·  В: нет  ·  Г: нет  ·  Д: нет"));
 
-        // Station А's sixteen slots from the lists; Б's slot 15 typed, its slot 1 wrong.
+        // Station А's sixteen slots from the lists; Б's slot 15 typed, its slot 1 wrong, its
+        // slot 0 typed with the plan's card: only the choices the page accepted count.
         trainee.fitStation(Station::A);
         trainee.typeSlot(Station::B, 15, QStringLiteral("пусто"));
         trainee.chooseSlot(Station::B, 1, QStringLiteral("4АЛ"));
+        trainee.typeSlot(Station::B, 0, QStringLiteral("4ToP"));
         QCOMPARE(figuresAfterOneTurn(overview),
-                 (texts({"1/1", "1/5", "17/80", "0/234", "0/88", "28 %"})));
+                 (texts({"1/1", "1/5", "16/80", "0/234", "0/88", "28 %"})));
         QCOMPARE(row(overview, 3)->accessibleDescription(),
-                 QStringLiteral("А: 16 из 16  ·  Б: 1 из 16  ·  В: 0 из 16  ·  Г: 0 из 16  ·  "
+                 QStringLiteral("А: 16 из 16  ·  Б: 0 из 16  ·  В: 0 из 16  ·  Г: 0 из 16  ·  "
                                 "Д: 0 из 16"));
 
         // A whole А-Д channel; an А-В channel without its connection at Б.
@@ -229,7 +254,7 @@ private Q_SLOTS:
         trainee.connect(av.pairs[0]);
         trainee.connect(av.pairs[2]);
         QCOMPARE(figuresAfterOneTurn(overview),
-                 (texts({"1/1", "1/5", "17/80", "4/234", "1/88", "28 %"})));
+                 (texts({"1/1", "1/5", "16/80", "4/234", "1/88", "28 %"})));
         QCOMPARE(row(overview, 4)->accessibleDescription(),
                  QStringLiteral("А: 2 из 58  ·  Б: 0 из 58  ·  В: 1 из 58  ·  Г: 0 из 30  ·  "
                                 "Д: 1 из 30"));
@@ -243,6 +268,7 @@ private Q_SLOTS:
         for (Station s : {Station::B, Station::V, Station::G, Station::D}) {
             trainee.chooseType(s);
             trainee.enterCommands(s, 4);
+            trainee.checkCommands(s);
             trainee.fitStation(s);
         }
         for (const lesson::Pair& pair : lesson::crossConnectPlan())
@@ -252,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(row(overview, 6)->accessibleName(),
                  QStringLiteral("Всё занятие: Выполнено 100 %"));
 
-        // A wrong entry takes one slot back out; counting it shows nothing and changes no page.
+        // A typed entry takes one slot back out; counting it shows nothing and changes no page.
         const qsizetype messagesShown = messages.texts.size();
         trainee.typeSlot(Station::G, 3, QStringLiteral("4С6"));
         QCOMPARE(figuresAfterOneTurn(overview),
@@ -263,6 +289,7 @@ private Q_SLOTS:
 
     void countsOnlyWhileOpenAndAfreshWhenOpened()
     {
+        const fixture::MessageCapture messages;
         app::Workbench workbench;
         TForm1& form = workbench.form1;
         app::LessonOverview& overview = workbench.overview();
@@ -277,31 +304,48 @@ private Q_SLOTS:
             form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(edit + 1))
                 ->setText(QString::fromUtf8(edit % 2 == 0 ? link.transmit : link.receive));
         }
+        form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         QCOMPARE(figuresAfterOneTurn(overview).first(), QStringLiteral("0/1"));
         app::bringToFront(&overview);
         QCOMPARE(figures(overview).first(), QStringLiteral("1/1"));
     }
 
-    void openingBuildsNoPageAndFollowsThePagesBuiltLater()
+    void readsTheLessonAloneBeforeAnyPageIsBuilt()
     {
         app::Workbench workbench;
-        TForm1& form = workbench.form1;
+        lesson::Lesson& lesson = workbench.lesson;
         app::LessonOverview& overview = workbench.overview();
         app::bringToFront(&overview);
         QVERIFY(QTest::qWaitForWindowExposed(&overview));
-        QVERIFY(!form.pagesBuilt());
+        QVERIFY(!workbench.form1.pagesBuilt());
         QCOMPARE(figures(overview), (texts({"0/1", "0/5", "0/80", "0/234", "0/88", "0 %"})));
+        QCOMPARE(row(overview, 6)
+                     ->parentWidget()
+                     ->findChildren<app::OverviewRow*>()
+                     .last()
+                     ->accessibleName(),
+                 QStringLiteral("Проверка знаний: Последний шаг занятия. Законченных тестов "
+                                "пока нет."));
 
-        form.finishBuilding();
-        auto* slot0 = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        slot0->setEditText(QStringLiteral("4ToP"));
-        auto* type = form.findChild<QComboBox*>(QStringLiteral("ComboBox82"));
-        type->setEditText(lesson::kExpectedType);
+        lesson.chooseSlot(Station::A, 0, QStringLiteral("4ToP"));
+        lesson.setType(Station::B, lesson::kExpectedType);
         const auto lines = lesson::expectedCommands(Station::B);
-        form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))
-            ->setPlainText(QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n')));
+        lesson.setCommands(Station::B,
+                           QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n')));
+        lesson.checkCommands(Station::B);
+        lesson.traineeChangedPage();
+        for (int i = 0; i < lesson::TestRun::kAsked; ++i)
+            lesson.answerQuestion(0);
         QCOMPARE(figuresAfterOneTurn(overview),
                  (texts({"0/1", "1/5", "1/80", "0/234", "0/88", "4 %"})));
+        QCOMPARE(row(overview, 6)
+                     ->parentWidget()
+                     ->findChildren<app::OverviewRow*>()
+                     .last()
+                     ->accessibleName(),
+                 QStringLiteral("Проверка знаний: Законченных тестов: 1. Последний: правильных "
+                                "ответов 0 из 20, оценка «Плохо!!!»."));
+        QVERIFY(!workbench.form1.pagesBuilt());
     }
 
     void opensOnceAndClosingOrEscapeOnlyHidesIt()

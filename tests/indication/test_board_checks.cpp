@@ -62,7 +62,7 @@ void BoardChecksTest::everyCheckHasItsOwnPlaceAndButton()
     for (const BoardCheck& c : boardChecks()) {
         QVERIFY(c.place.section >= 0 && c.place.section < int(kSections.size()));
         QCOMPARE(kSections[c.place.section].kind, c.channel.kind);
-        QVERIFY(c.place.row >= 1 && c.place.row <= kSections[c.place.section].rows);
+        QVERIFY(c.place.row >= 1 && c.place.row <= indication::sectionRows(c.place.section));
         QCOMPARE(c.place.column, c.channel.direction);
         QVERIFY(places.insert({c.place.section, c.place.column, c.place.row}).second);
         QVERIFY2(buttons.insert(c.buttonName).second, qPrintable(c.buttonName));

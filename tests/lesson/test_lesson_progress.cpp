@@ -1,8 +1,10 @@
 #include "lesson/channel_plan.h"
 #include "lesson/lesson_progress.h"
+#include "lesson/question_bank.h"
 #include "lesson/registration_rules.h"
 #include "test_main.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using lesson::Exercise;
@@ -19,45 +21,51 @@ char* toString(const Tally& t)
 
 namespace {
 
-// The trainee's work, built up as the pages would show it.
+// The trainee's gestures, handed to the model as the pages hand them on.
 struct Work {
-    lesson::LessonWork shown;
-    lesson::CrossConnectFields fields;
+    lesson::Lesson lesson;
 
-    lesson::LessonProgress progress() const { return {shown, fields}; }
+    lesson::LessonProgress progress() const { return lesson::LessonProgress(lesson); }
 
-    void enterWavelengths(bool swapped)
+    void typeWavelengths(bool swapped)
     {
         for (std::size_t i = 0; i < lesson::kLinks.size(); ++i) {
             const lesson::Link& link = lesson::kLinks[i];
-            shown.wavelengths[2 * i] = QString::fromUtf8(swapped ? link.transmit : link.receive);
-            shown.wavelengths[2 * i + 1] =
-                QString::fromUtf8(swapped ? link.receive : link.transmit);
+            lesson.setWavelength(2 * i, QString::fromUtf8(swapped ? link.transmit : link.receive));
+            lesson.setWavelength(2 * i + 1,
+                                 QString::fromUtf8(swapped ? link.receive : link.transmit));
         }
     }
 
-    void registerStation(Station s)
+    static QString commandsOf(Station s)
     {
         const auto lines = lesson::expectedCommands(s);
-        shown.commandBoxes[lesson::stationIndex(s)] = {
-            true, QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n'))};
+        return QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n'));
     }
 
-    // The plan's entry in the first `count` slots, station by station, slot 0 first.
+    // The right type, the right commands, "Проверить".
+    void registerStation(Station s)
+    {
+        lesson.setType(s, lesson::kExpectedType);
+        lesson.setCommands(s, commandsOf(s));
+        lesson.checkCommands(s);
+    }
+
+    // The plan's entry chosen from the list in the first `count` slots, station by station,
+    // slot 0 first.
     void fitSlots(int count)
     {
         for (int i = 0; i < count; ++i) {
             const Station s = lesson::kStations[i / lesson::kSlotCount];
             const int slot = i % lesson::kSlotCount;
-            shown.slotBoxes[lesson::stationIndex(s)][slot] =
-                lesson::cardName(lesson::slotPlan(s)[slot]);
+            lesson.chooseSlot(s, slot, lesson::cardName(lesson::slotPlan(s)[slot]));
         }
     }
 
     // Select, attach, complete: the three gestures of the trainee.
     void connect(const lesson::Pair& pair)
     {
-        lesson::CrossConnectField& field = fields.field(pair.source.station);
+        lesson::CrossConnectField& field = lesson.fields().field(pair.source.station);
         field.click(pair.source);
         field.click(pair.target);
         field.pointerOver(pair.target);
@@ -116,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(p.percent(), 0);
     }
 
-    void wavelengthsCountOnlyAsOneWholeAnswer_data()
+    void wavelengthsCountOnlyOnceTheirCheckAcceptsTheWholeAnswer_data()
     {
         QTest::addColumn<int>("edit");
         QTest::addColumn<QString>("text");
@@ -130,58 +138,177 @@ private Q_SLOTS:
         QTest::newRow("one edit empty") << 7 << QString() << true << 0;
     }
 
-    void wavelengthsCountOnlyAsOneWholeAnswer()
+    void wavelengthsCountOnlyOnceTheirCheckAcceptsTheWholeAnswer()
     {
         QFETCH(int, edit);
         QFETCH(QString, text);
         QFETCH(bool, swapped);
         QFETCH(int, done);
         Work work;
-        work.enterWavelengths(swapped);
+        work.typeWavelengths(swapped);
         if (edit >= 0)
-            work.shown.wavelengths[edit] = text;
+            work.lesson.setWavelength(edit, text);
+        QCOMPARE(work.progress()[Exercise::NetworkBuilding].whole, (Tally{0, 1}));
+        QCOMPARE(work.lesson.checkWavelengths(), done == 1);
         QCOMPARE(work.progress()[Exercise::NetworkBuilding].whole, (Tally{done, 1}));
     }
 
-    void aStationCountsOnceItsOpenedBoxHoldsItsCommands_data()
+    void acceptedWavelengthsLapseWhenATextChanges()
     {
-        QTest::addColumn<bool>("open");
-        QTest::addColumn<QString>("extra");
-        QTest::addColumn<int>("done");
-        QTest::newRow("right lines, box opened") << true << QString() << 1;
-        QTest::newRow("right lines, box never opened") << false << QString() << 0;
-        QTest::newRow("a fifth line of any text") << true << QStringLiteral("\nls") << 1;
-        QTest::newRow("a blank at the end") << true << QStringLiteral(" ") << 0;
+        Work work;
+        work.typeWavelengths(false);
+        QVERIFY(work.lesson.checkWavelengths());
+        QSignalSpy changed(&work.lesson, &lesson::Lesson::wavelengthsChanged);
+        work.lesson.setWavelength(3, QStringLiteral("1,3")); // the same text: no change
+        QVERIFY(work.lesson.wavelengthsAccepted());
+        QCOMPARE(changed.count(), 0);
+        work.lesson.setWavelength(3, QStringLiteral("1,35"));
+        work.lesson.setWavelength(3, QStringLiteral("1,3")); // back, but not checked again
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(work.progress()[Exercise::NetworkBuilding].whole, (Tally{0, 1}));
     }
 
-    void aStationCountsOnceItsOpenedBoxHoldsItsCommands()
+    // Gestures on station Д's block, and whether it counts after them.
+    void aStationCountsWhileItsCheckedCommandsStand_data()
     {
-        QFETCH(bool, open);
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("afterwards");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("done");
+        const QString right = lesson::kExpectedType;
+        const QString same = QStringLiteral("=");
+        QTest::newRow("checked") << right << QString() << true << same << true << 1;
+        QTest::newRow("typed, never checked") << right << QString() << false << same << true << 0;
+        QTest::newRow("a fifth line of any text")
+            << right << QStringLiteral("\nls") << true << same << true << 1;
+        QTest::newRow("a blank at the end")
+            << right << QStringLiteral(" ") << true << same << true << 0;
+        QTest::newRow("wrong type: box closed, check refuses")
+            << QStringLiteral("точка-точка") << QString() << true << same << false << 0;
+        QTest::newRow("text changed after the check")
+            << right << QString() << true << QStringLiteral("ls") << true << 0;
+    }
+
+    void aStationCountsWhileItsCheckedCommandsStand()
+    {
+        QFETCH(QString, type);
         QFETCH(QString, extra);
+        QFETCH(bool, checked);
+        QFETCH(QString, afterwards);
+        QFETCH(bool, open);
         QFETCH(int, done);
         Work work;
-        work.registerStation(Station::D);
-        lesson::CommandBox& box = work.shown.commandBoxes[lesson::stationIndex(Station::D)];
-        box.open = open;
-        box.text += extra;
+        QCOMPARE(work.lesson.setType(Station::D, type), open);
+        QCOMPARE(work.lesson.registration(Station::D).commandBoxOpen, open);
+        const QString commands = Work::commandsOf(Station::D) + extra;
+        work.lesson.setCommands(Station::D, commands);
+        if (checked && open)
+            work.lesson.checkCommands(Station::D);
+        if (afterwards != QLatin1String("="))
+            work.lesson.setCommands(Station::D, commands + afterwards);
         const lesson::LessonProgress p = work.progress();
         QCOMPARE(p[Exercise::Registration].whole, (Tally{done, 5}));
         QCOMPARE(partTallies(p[Exercise::Registration]),
                  (QList<Tally>{{0, 1}, {0, 1}, {0, 1}, {0, 1}, {done, 1}}));
     }
 
-    void aSlotCountsWhenItsBoxShowsThePlansEntry()
+    void anOpenedCommandBoxStaysOpenAndALaterRefusalLapses()
     {
         Work work;
-        work.fitSlots(lesson::kSlotCount); // every slot of А
-        auto& b = work.shown.slotBoxes[lesson::stationIndex(Station::B)];
-        b[15] = QStringLiteral("пусто");
-        b[1] = QStringLiteral("4АЛ");
-        b[0] = QStringLiteral("4ТоР"); // Cyrillic look-alikes
-        const lesson::LessonProgress p = work.progress();
-        QCOMPARE(partTallies(p[Exercise::MuxConfig]),
-                 (QList<Tally>{{16, 16}, {1, 16}, {0, 16}, {0, 16}, {0, 16}}));
-        QCOMPARE(p[Exercise::MuxConfig].whole, (Tally{17, 80}));
+        work.registerStation(Station::A);
+        QVERIFY(!work.lesson.setType(Station::A, QStringLiteral("точка")));
+        QVERIFY(work.lesson.registration(Station::A).commandBoxOpen);
+        QVERIFY(work.lesson.registration(Station::A).accepted); // the type is not the commands
+        work.lesson.setCommands(Station::A, QStringLiteral("ls"));
+        QVERIFY(!work.lesson.checkCommands(Station::A));
+        work.lesson.setCommands(Station::A, Work::commandsOf(Station::A));
+        QCOMPARE(work.progress()[Exercise::Registration].whole, (Tally{0, 5}));
+        QVERIFY(work.lesson.checkCommands(Station::A));
+        QCOMPARE(work.progress()[Exercise::Registration].whole, (Tally{1, 5}));
+    }
+
+    // Gestures on slot 1 of station А (plan: "8АК") and slot 15 of Б (plan: "пусто").
+    void aSlotCountsWhileItsBoxShowsTheAcceptedChoice_data()
+    {
+        QTest::addColumn<QStringList>("gestures"); // "choose:X" from the list, "type:X"
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("fitted");
+        const auto row = [](const char* name, Station s, int slot, QStringList gestures,
+                            bool fitted) {
+            QTest::newRow(name) << gestures << (lesson::stationIndex(s) * 100 + slot) << fitted;
+        };
+        row("right card chosen", Station::A, 1, {QStringLiteral("choose:8АК")}, true);
+        row("right card typed", Station::A, 1, {QStringLiteral("type:8АК")}, false);
+        row("wrong card chosen", Station::A, 1, {QStringLiteral("choose:4АЛ")}, false);
+        row("right, then typed away", Station::A, 1,
+            {QStringLiteral("choose:8АК"), QStringLiteral("type:8А")}, false);
+        row("right, typed away and back", Station::A, 1,
+            {QStringLiteral("choose:8АК"), QStringLiteral("type:8А"), QStringLiteral("type:8АК")},
+            false);
+        row("right, then a wrong choice", Station::A, 1,
+            {QStringLiteral("choose:8АК"), QStringLiteral("choose:LAN")}, false);
+        row("wrong, then right", Station::A, 1,
+            {QStringLiteral("choose:LAN"), QStringLiteral("choose:8АК")}, true);
+        row("empty slot confirmed", Station::B, 15, {QStringLiteral("choose:пусто")}, true);
+        row("empty slot typed", Station::B, 15, {QStringLiteral("type:пусто")}, false);
+        row("Cyrillic look-alike chosen", Station::B, 0, {QStringLiteral("choose:4ТоР")}, false);
+    }
+
+    void aSlotCountsWhileItsBoxShowsTheAcceptedChoice()
+    {
+        QFETCH(QStringList, gestures);
+        QFETCH(int, slot);
+        QFETCH(bool, fitted);
+        const Station s = lesson::kStations[slot / 100];
+        slot %= 100;
+        Work work;
+        for (const QString& gesture : gestures) {
+            const QString text = gesture.section(QLatin1Char(':'), 1);
+            if (gesture.startsWith(QLatin1String("choose:")))
+                work.lesson.chooseSlot(s, slot, text);
+            else
+                work.lesson.setSlotText(s, slot, text);
+        }
+        QCOMPARE(work.lesson.slot(s, slot).shown, gestures.last().section(QLatin1Char(':'), 1));
+        QCOMPARE(work.lesson.slot(s, slot).fitted(), fitted);
+        QCOMPARE(work.progress()[Exercise::MuxConfig].whole, (Tally{fitted ? 1 : 0, 80}));
+    }
+
+    void aChoiceIsJudgedAsTheSlotPlanSays()
+    {
+        Work work;
+        QCOMPARE(work.lesson.chooseSlot(Station::A, 1, QStringLiteral("8АК")).drawFace, true);
+        QCOMPARE(work.lesson.chooseSlot(Station::B, 15, QStringLiteral("пусто")).message,
+                 lesson::kEmptySlotRight);
+        QCOMPARE(work.lesson.chooseSlot(Station::B, 14, QStringLiteral("LAN")).message,
+                 lesson::kSlotRefusal);
+    }
+
+    void finishedTestsAreKeptForThisRunOnly()
+    {
+        lesson::Lesson lesson([] { return std::uint64_t(7); });
+        QSignalSpy changed(&lesson, &lesson::Lesson::testChanged);
+        lesson.traineeChangedPage();
+        QCOMPARE(lesson.testResults().finished, 0);
+        // Every question answered right but the first.
+        for (int i = 0; i < lesson::TestRun::kAsked; ++i)
+            lesson.answerQuestion(
+                i == 0 ? 0 : lesson::bankQuestion(lesson.testRun().currentQuestion()).rightAnswer);
+        QVERIFY(lesson.testRun().finished());
+        lesson.answerQuestion(1); // the finished run takes no more answers
+        QCOMPARE(lesson.testResults().finished, 1);
+        QCOMPARE(lesson.testResults().lastRight, 19);
+        QCOMPARE(lesson.testResults().lastWrong, 1);
+        QCOMPARE(changed.count(), 1 + lesson::TestRun::kAsked);
+
+        lesson.traineeChangedPage();
+        QCOMPARE(lesson.testRun().position(), 1);
+        for (int i = 0; i < lesson::TestRun::kAsked; ++i)
+            lesson.answerQuestion(0);
+        QCOMPARE(lesson.testResults().finished, 2);
+        QCOMPARE(lesson.testResults().lastRight, 0);
     }
 
     void channelsCountOnlyWithEveryConnectionOfTheirRoute()
@@ -197,7 +324,7 @@ private Q_SLOTS:
         const lesson::Route bg = lesson::route(firstChannel(lesson::Direction::BG));
         for (const lesson::Pair& pair : bg)
             work.connect(pair);
-        work.fields.field(bg.pairs[1].source.station).click(bg.pairs[1].source);
+        work.lesson.fields().field(bg.pairs[1].source.station).click(bg.pairs[1].source);
 
         const lesson::LessonProgress p = work.progress();
         QCOMPARE(partTallies(p[Exercise::Switching]),
@@ -231,8 +358,10 @@ private Q_SLOTS:
         QFETCH(bool, plan);
         QFETCH(int, percent);
         Work work;
-        if (wavelengths)
-            work.enterWavelengths(false);
+        if (wavelengths) {
+            work.typeWavelengths(false);
+            work.lesson.checkWavelengths();
+        }
         for (int i = 0; i < stations; ++i)
             work.registerStation(lesson::kStations[i]);
         work.fitSlots(slots);

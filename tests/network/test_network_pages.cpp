@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 #include "app/workbench.h"
+#include "lesson/lesson.h"
 #include "lesson/registration_rules.h"
 #include "lesson/wavelength_check.h"
 #include "network/registration_layout.h"
@@ -41,7 +42,8 @@ struct Lesson {
     }
 
     fixture::MessageCapture captured;
-    TForm1 form;
+    lesson::Lesson work;
+    TForm1 form{work};
 };
 
 // Types `text` key by key, whatever script it is in.

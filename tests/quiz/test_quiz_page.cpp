@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 #include "app/workbench.h"
+#include "lesson/lesson.h"
 #include "lesson/question_bank.h"
 #include "workbench_fixture.h"
 #include "workbench_test_main.h"
@@ -85,7 +86,8 @@ struct QuizWindow {
 
     void pressNext() { QTest::mouseClick(next, Qt::LeftButton); }
 
-    TForm1 form;
+    lesson::Lesson work;
+    TForm1 form{work};
     QTabWidget* pages = nullptr;
     QPlainTextEdit* memo = nullptr;
     QPushButton* next = nullptr;
