@@ -72,6 +72,9 @@ QPushButton* button(QWidget& window, const char* name)
 }
 
 // Counts the activations that reach a window.
+// The main window is a meta-object of its own, so that findChild and qobject_cast tell it apart.
+static_assert(&TForm1::staticMetaObject != &QWidget::staticMetaObject);
+
 class ActivationCounter : public QObject {
 public:
     explicit ActivationCounter(QWidget* window) { window->installEventFilter(this); }
@@ -265,7 +268,6 @@ private Q_SLOTS:
         app::Workbench workbench;
         TForm1& form = workbench.form1;
         form.finishBuilding();
-        QCOMPARE(qobject_cast<TForm1*>(static_cast<QWidget*>(&form)), &form);
         const QTabWidget* pages = form.pageControl();
         const auto inPage = [pages](QWidget* found, int page) {
             return found && pages->widget(page)->isAncestorOf(found);

@@ -68,6 +68,11 @@ void BoardChecksTest::everyCheckHasItsOwnPlaceAndButton()
         QVERIFY2(buttons.insert(c.buttonName).second, qPrintable(c.buttonName));
     }
     QCOMPARE(places.size(), 88u);
+    // The board's rows per section, top to bottom on the left half, then on the right.
+    QList<int> rows;
+    for (int s = 0; s < int(kSections.size()); ++s)
+        rows << indication::sectionRows(s);
+    QCOMPARE(rows, (QList<int>{6, 7, 5, 2, 1, 8, 6}));
 }
 
 void BoardChecksTest::checksFollowTheChannelTable_data()

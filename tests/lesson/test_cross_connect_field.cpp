@@ -165,16 +165,11 @@ private Q_SLOTS:
             field.click(p.target);
             field.pointerOver(p.target);
         }
-        int total = 0;
-        for (Station s : lesson::kStations) {
-            const auto& plan = lesson::crossConnectPlan();
-            const auto pairs = std::count_if(plan.begin(), plan.end(), [s](const lesson::Pair& p) {
-                return p.source.station == s;
-            });
-            QCOMPARE(fields.field(s).completePairCount(), int(pairs));
-            total += fields.field(s).completePairCount();
-        }
-        QCOMPARE(total, int(lesson::crossConnectPlan().size()));
+        // The lesson's 234 connections, by station.
+        QList<int> complete;
+        for (Station s : lesson::kStations)
+            complete << fields.field(s).completePairCount();
+        QCOMPARE(complete, (QList<int>{58, 58, 58, 30, 30}));
     }
 };
 

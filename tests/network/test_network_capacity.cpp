@@ -115,8 +115,9 @@ void CapacityTest::numbersAreTheChannelPlanCountedByDirectionAndKind()
     const auto table = readTable(page);
     constexpr std::array directions{lesson::Direction::AV, lesson::Direction::BG,
                                     lesson::Direction::AD};
-    int total = 0;
+    QList<int> totals;
     for (std::size_t d = 0; d < directions.size(); ++d) {
+        int total = 0;
         const int column = static_cast<int>(d) + 1;
         QCOMPARE(table.at({0, column}).join(QString()), lesson::directionName(directions[d]));
         for (std::size_t k = 0; k < lesson::kConnectionKinds.size(); ++k) {
@@ -125,8 +126,10 @@ void CapacityTest::numbersAreTheChannelPlanCountedByDirectionAndKind()
                      QString::number(count));
             total += count;
         }
+        totals << total;
     }
-    QCOMPARE(total, static_cast<int>(lesson::channels().size()));
+    // The 88 channels of the lesson: 28 А-В, 30 Б-Г, 30 А-Д.
+    QCOMPARE(totals, (QList<int>{28, 30, 30}));
 }
 
 WORKBENCH_TEST_MAIN(CapacityTest)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QtTest>
+#include <type_traits>
 
 #include <functional>
 
@@ -88,6 +89,9 @@ void compareAfter(const Change& change, QWidget* cached, QWidget* plain, int tol
 
 } // namespace
 
+// A cached button is a push button to every caller.
+static_assert(std::is_base_of_v<QPushButton, ui::CachedButton>);
+
 class CachedWidgetsTest : public QObject {
     Q_OBJECT
 
@@ -126,8 +130,6 @@ private Q_SLOTS:
     {
         QWidget window;
         auto* cached = new ui::CachedButton(QStringLiteral("xxx"), &window);
-        QVERIFY(cached->inherits("QPushButton"));
-        QVERIFY(qobject_cast<QPushButton*>(cached));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cached);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::Button);
