@@ -42,7 +42,7 @@ QString status(Exercise e, const lesson::Tally& whole)
 {
     if (e == Exercise::NetworkBuilding)
         return whole.complete() ? QStringLiteral("Все десять длин волн верны")
-                                : QStringLiteral("Длины волн ещё не верны");
+                                : QStringLiteral("Длины волн ещё не проверены или не верны");
     return QString::fromUtf8(kRows[static_cast<std::size_t>(e)].counted)
         .arg(whole.done)
         .arg(whole.total);

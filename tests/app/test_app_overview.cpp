@@ -204,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(figures(overview), (texts({"0/1", "0/5", "0/80", "0/234", "0/88", "0 %"})));
         QCOMPARE(row(overview, 1)->accessibleName(),
-                 QStringLiteral("Построение сети: Длины волн ещё не верны"));
+                 QStringLiteral("Построение сети: Длины волн ещё не проверены или не верны"));
         QCOMPARE(row(overview, 6)->accessibleName(), QStringLiteral("Всё занятие: Выполнено 0 %"));
 
         // Nine wavelengths of ten, then the tenth; they count once their check accepts them.
