@@ -26,9 +26,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <type_traits>
 
 namespace {
 
@@ -71,10 +73,11 @@ QPushButton* button(QWidget& window, const char* name)
     return b;
 }
 
-// Counts the activations that reach a window.
 // The main window is a meta-object of its own, so that findChild and qobject_cast tell it apart.
-static_assert(&TForm1::staticMetaObject != &QWidget::staticMetaObject);
+// (Q_OBJECT declares metaObject() in the class itself.)
+static_assert(!std::is_same_v<decltype(&TForm1::metaObject), decltype(&QWidget::metaObject)>);
 
+// Counts the activations that reach a window.
 class ActivationCounter : public QObject {
 public:
     explicit ActivationCounter(QWidget* window) { window->installEventFilter(this); }
