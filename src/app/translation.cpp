@@ -21,13 +21,14 @@ constexpr ArrowName kArrowNames[] = {
     {"ScrollRightButton", "Прокрутить вправо"},
 };
 
-bool isRussian(const QString& text)
+bool hasCyrillic(const QString& text)
 {
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
-// A tab bar makes its arrows with itself, before any page set shows it.
+// Qt makes a tab bar's scroll arrows with the bar, so they are there when the bar is first
+// polished, before it shows. Qt names them from its catalogue; ours stand in for a missing one.
 class TabBarArrows : public QObject {
 public:
     using QObject::QObject;
@@ -40,7 +41,7 @@ protected:
                 for (QToolButton* arrow :
                      bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
                     arrow->setFocusPolicy(Qt::NoFocus);
-                    if (isRussian(arrow->accessibleName()))
+                    if (hasCyrillic(arrow->accessibleName()))
                         continue;
                     for (const ArrowName& n : kArrowNames)
                         if (arrow->objectName() == QLatin1String(n.objectName))
