@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLayout>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -30,9 +32,16 @@ void keepWholeWhenSmall(QWidget* page)
             keepWholeWhenSmall(tabs->widget(i));
 }
 
-// Scrolls the control that takes the focus from the keyboard, a shortcut or the window's
-// activation into view.
-class FocusFollower : public QObject {
+// Where the view along one axis starts after the least move from `shown` that keeps the
+// control's start in view and then as much of its length as the view holds.
+int viewStart(int shown, int start, int length, int view)
+{
+    return std::clamp(shown, std::min(start, start + length - view), start);
+}
+
+// A control takes the focus on its own widget only, so the pages' areas learn of it here:
+// from the keyboard, a shortcut or the window's activation, not from the pointer.
+class FocusToView : public QObject {
 public:
     using QObject::QObject;
 
@@ -44,8 +53,8 @@ protected:
             if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
                 auto* control = static_cast<QWidget*>(watched);
                 for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
-                    if (auto* area = qobject_cast<QScrollArea*>(w))
-                        area->ensureWidgetVisible(control);
+                    if (auto* area = qobject_cast<PageScrollArea*>(w))
+                        area->bringIntoView(control);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -54,21 +63,41 @@ protected:
 
 } // namespace
 
-QWidget* scrollable(QWidget* page)
+PageScrollArea::PageScrollArea(QWidget* page)
 {
-    if (qobject_cast<QAbstractScrollArea*>(page))
-        return page;
     static const bool following = [] {
-        qApp->installEventFilter(new FocusFollower(qApp));
+        qApp->installEventFilter(new FocusToView(qApp));
         return true;
     }();
     Q_UNUSED(following);
     keepWholeWhenSmall(page);
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(page);
-    return area;
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setWidget(page);
+}
+
+void PageScrollArea::bringIntoView(const QWidget* control)
+{
+    const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+    const QRect shown(-widget()->pos(), viewport()->size());
+    const int dx = viewStart(shown.x(), place.x(), place.width(), shown.width()) - shown.x();
+    const int dy = viewStart(shown.y(), place.y(), place.height(), shown.height()) - shown.y();
+    // Right to left, the horizontal bar counts from the page's right edge.
+    QScrollBar* across = horizontalScrollBar();
+    across->setValue(across->value() + (isRightToLeft() ? -dx : dx));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+}
+
+bool PageScrollArea::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+QWidget* scrollable(QWidget* page)
+{
+    if (qobject_cast<QAbstractScrollArea*>(page))
+        return page;
+    return new PageScrollArea(page);
 }
 
 } // namespace app

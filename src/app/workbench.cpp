@@ -1,5 +1,6 @@
 #include "app/workbench.h"
 
+#include "app/translation.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/pane_style.h"
@@ -12,6 +13,7 @@ namespace app {
 
 void setUpApplication(QApplication& application)
 {
+    translateQtTexts(application);
     ui::installFontSubstitutes();
     application.setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = application.style()->standardPalette();
