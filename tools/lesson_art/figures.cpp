@@ -1,6 +1,7 @@
 // Figures of the theory page: plain line drawings on white, sized for the HTML view.
 #include "art.h"
 #include "lesson/card_catalogue.h"
+#include "lesson/cell.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -124,7 +125,7 @@ QImage e1FrameFigure(int scale)
                QStringLiteral("Цикл E1: 32 канальных интервала (КИ 0 … КИ 31), 125 мкс"));
     for (int ts = 0; ts < 32; ++ts) {
         const QRectF box(left + ts * cell, top, cell, 44);
-        const bool service = ts == 0 || ts == 16;
+        const bool service = lesson::isIdleTimeslot(ts);
         p.setPen(QPen(kInk, 1.5));
         p.setBrush(ts == 0 ? QColor(255, 210, 160) : ts == 16 ? QColor(255, 240, 150) : kShade);
         p.drawRect(box);
@@ -196,7 +197,7 @@ QImage muxFrontFigure(int scale)
                        QString::number(slot));
             caption = lesson::cardName(cards[static_cast<std::size_t>(slot)]);
         } else {
-            caption = column == 16 ? QStringLiteral("ЦП 91") : QStringLiteral("БП220");
+            caption = column == 16 ? lesson::kCpuCardName : lesson::kPowerSupplyName;
         }
         p.save();
         p.translate(box.center().x(), box.bottom() - 12);
@@ -209,8 +210,9 @@ QImage muxFrontFigure(int scale)
     p.setFont(font(13));
     p.setPen(kInk);
     p.drawText(QRectF(left, top + height + 6, 880, 20), Qt::AlignLeft,
-               QStringLiteral("Слоты нумеруются справа налево: слот 0 — у блока ЦП 91, слот 15 — "
-                              "крайний левый. В слоте 0 всегда агрегатный блок 4ToP."));
+               QStringLiteral("Слоты нумеруются справа налево: слот 0 — у блока %1, слот 15 — "
+                              "крайний левый. В слоте 0 всегда агрегатный блок %2.")
+                   .arg(lesson::kCpuCardName, lesson::cardName(lesson::Card::ToP4)));
     return image;
 }
 
