@@ -3,6 +3,9 @@
 #include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
 #include "lesson/field_cells.h"
+#include "lesson/question_bank.h"
+#include "lesson/registration_rules.h"
+#include "lesson/test_run.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -205,6 +208,66 @@ std::vector<Card> tributaryTypes()
     return types;
 }
 
+int count(const std::vector<lesson::Channel>& all,
+          const std::function<bool(const lesson::Channel&)>& which)
+{
+    return static_cast<int>(std::count_if(all.begin(), all.end(), which));
+}
+
+int cardsOf(Station station, Card card)
+{
+    const lesson::SlotPlan& plan = lesson::slotPlan(station);
+    return static_cast<int>(std::count(plan.begin(), plan.end(), card));
+}
+
+// The LAN ports the plan uses at a station: "1 и 6", "3".
+QString lanPortsUsed(Station station)
+{
+    std::set<int> ports;
+    for (const lesson::Pair& p : lesson::crossConnectPlan())
+        for (const Cell& end : {p.source, p.target})
+            if (end.station == station && end.kind == Cell::Kind::Port &&
+                end.row == lesson::lanSlot(station))
+                ports.insert(end.index);
+    QStringList items;
+    for (int port : ports)
+        items << number(port);
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+// Cells of the second half of the frame (КИ 17 … 31) on the station's aggregate ports `from` …
+// `to` that no connection uses.
+int freeCellsInSecondHalf(Station station, int from, int to)
+{
+    const auto& plan = lesson::crossConnectPlan();
+    int n = 0;
+    for (int port = from; port <= to; ++port)
+        for (int t = lesson::kTimeslots / 2 + 1; t < lesson::kTimeslots; ++t) {
+            const Cell c = Cell::aggregate(station, port, t);
+            n += std::none_of(plan.begin(), plan.end(),
+                              [&](const lesson::Pair& p) { return p.source == c || p.target == c; })
+                     ? 1
+                     : 0;
+        }
+    return n;
+}
+
+// "порты 0,0 и 0,1" for a label's "00,01".
+QString portGroupText(const char* labelPorts)
+{
+    const QString ports = QString::fromLatin1(labelPorts);
+    return QStringLiteral("порты 0,%1 и 0,%2").arg(ports.mid(1, 1), ports.mid(4, 1));
+}
+
+QString commandLines(const std::array<QString, 4>& lines)
+{
+    QStringList escaped;
+    for (const QString& line : lines)
+        escaped << line.toHtmlEscaped();
+    return QStringLiteral("<pre>") + escaped.join(QLatin1Char('\n')) + QStringLiteral("</pre>\n");
+}
+
 } // namespace
 
 QString crossConnectPlan()
@@ -340,6 +403,92 @@ QString capacity()
     return html + QStringLiteral("</table>\n");
 }
 
+QString commands()
+{
+    QString html;
+    for (Station station : lesson::kStations) {
+        std::array<lesson::AggregateConnection, 2> byPorts =
+            lesson::registration(station).connections;
+        std::sort(byPorts.begin(), byPorts.end(),
+                  [](const auto& a, const auto& b) { return qstrcmp(a.ports, b.ports) < 0; });
+        html +=
+            QStringLiteral(
+                "<p><b>Станция %1</b> (%2): %3 ведут к станции %4, %5 — к станции %6.</p>\n")
+                .arg(lesson::stationLetter(station), lesson::ipAddress(station),
+                     portGroupText(byPorts[0].ports), lesson::stationLetter(byPorts[0].partner),
+                     portGroupText(byPorts[1].ports), lesson::stationLetter(byPorts[1].partner));
+        const std::vector<std::array<QString, 4>> accepted = lesson::acceptedCommands(station);
+        html += commandLines(accepted.front());
+        for (std::size_t i = 1; i < accepted.size(); ++i)
+            html +=
+                QStringLiteral("<p class=\"note\">Стенд принимает для станции %1 и прежнюю "
+                               "запись двух последних строк, которую могут приводить раздаточные "
+                               "материалы занятия: <code>%2</code>, затем <code>%3</code>. Она "
+                               "не следует подписям линий, и учиться по ней не нужно.</p>\n")
+                    .arg(lesson::stationLetter(station), accepted[i][2].toHtmlEscaped(),
+                         accepted[i][3].toHtmlEscaped());
+    }
+    return html;
+}
+
+std::map<QString, QString> counts()
+{
+    using lesson::Channel;
+    using lesson::ConnectionKind;
+    using lesson::Direction;
+    const std::vector<Channel>& all = lesson::channels();
+    const auto in = [&](Direction d) {
+        return count(all, [d](const Channel& c) { return c.direction == d; });
+    };
+    const auto remoteFrom = [&](Station s) {
+        return count(all, [s](const Channel& c) {
+            return c.kind == ConnectionKind::RemoteExchange && c.origin.station == s;
+        });
+    };
+    const int remotePorts = lesson::cardPorts(Card::AL4);
+    int fieldTimeslots = 0;
+    for (int t = 0; t < lesson::kTimeslots; ++t)
+        fieldTimeslots += lesson::isIdleTimeslot(t) ? 0 : 1;
+    std::map<QString, QString> values{
+        {QStringLiteral("channels"), number(static_cast<int>(all.size()))},
+        {QStringLiteral("connections"),
+         number(static_cast<int>(lesson::crossConnectPlan().size()))},
+        {QStringLiteral("channels-av"), number(in(Direction::AV))},
+        {QStringLiteral("channels-bg"), number(in(Direction::BG))},
+        {QStringLiteral("channels-ad"), number(in(Direction::AD))},
+        {QStringLiteral("channels-av-bg"), number(in(Direction::AV) + in(Direction::BG))},
+        {QStringLiteral("slots"), number(lesson::kSlotCount)},
+        {QStringLiteral("last-slot"), number(lesson::kSlotCount - 1)},
+        {QStringLiteral("timeslots"), number(lesson::kTimeslots)},
+        {QStringLiteral("last-timeslot"), number(lesson::kTimeslots - 1)},
+        {QStringLiteral("field-timeslots"), number(fieldTimeslots)},
+        {QStringLiteral("ports-top4"), number(lesson::kAggregatePorts)},
+        {QStringLiteral("ports-ak8"), number(lesson::cardPorts(Card::AK8))},
+        {QStringLiteral("ports-al4"), number(lesson::cardPorts(Card::AL4))},
+        {QStringLiteral("ports-s64"), number(lesson::cardPorts(Card::S64x4))},
+        {QStringLiteral("ports-tch4"), number(lesson::cardPorts(Card::TCh4))},
+        {QStringLiteral("ports-mb4"), number(lesson::cardPorts(Card::MB4))},
+        {QStringLiteral("ports-lan"), number(lesson::kLanPorts)},
+        {QStringLiteral("last-lan-port"), number(lesson::kLanPorts - 1)},
+        {QStringLiteral("remote-from-a"), number(remoteFrom(Station::A))},
+        {QStringLiteral("remote-blocks-a"),
+         number((remoteFrom(Station::A) + remotePorts - 1) / remotePorts)},
+        {QStringLiteral("remote-av"),
+         number(lesson::channelCount(Direction::AV, ConnectionKind::RemoteExchange))},
+        {QStringLiteral("remote-ad"),
+         number(lesson::channelCount(Direction::AD, ConnectionKind::RemoteExchange))},
+        {QStringLiteral("b-free-cells-towards-a"), number(freeCellsInSecondHalf(Station::B, 0, 1))},
+        {QStringLiteral("questions-asked"), number(lesson::TestRun::kAsked)},
+        {QStringLiteral("questions"), number(lesson::kBankSize)},
+    };
+    for (Station s : lesson::kStations) {
+        const QString latin = QString(QLatin1Char(lesson::stationLatinLetter(s))).toLower();
+        values[QStringLiteral("al4-cards-") + latin] = number(cardsOf(s, Card::AL4));
+        values[QStringLiteral("lan-ports-") + latin] = lanPortsUsed(s);
+    }
+    return values;
+}
+
 QString fillTemplate(const QString& text, QString* error)
 {
     const std::map<QString, std::function<QString()>> chapters{
@@ -347,10 +496,11 @@ QString fillTemplate(const QString& text, QString* error)
         {QStringLiteral("slot-plans"), slotPlans},
         {QStringLiteral("card-needs"), cardNeeds},
         {QStringLiteral("capacity"), capacity},
+        {QStringLiteral("commands"), commands},
     };
     static const QRegularExpression marker(QStringLiteral("^<!--@([a-z-]+)@-->$"),
                                            QRegularExpression::MultilineOption);
-    QString result;
+    QString withChapters;
     std::map<QString, int> seen;
     qsizetype from = 0;
     for (auto it = marker.globalMatch(text); it.hasNext();) {
@@ -361,17 +511,35 @@ QString fillTemplate(const QString& text, QString* error)
             return {};
         }
         ++seen[chapter->first];
-        result += text.mid(from, m.capturedStart() - from);
-        result += chapter->second();
+        withChapters += text.mid(from, m.capturedStart() - from);
+        withChapters += chapter->second();
         from = m.capturedEnd() + 1; // the marker's line break goes with it
     }
-    result += text.mid(from);
+    withChapters += text.mid(from);
     for (const auto& [name, make] : chapters)
         if (seen[name] != 1) {
             *error = QStringLiteral("the marker <!--@%1@--> must stand once").arg(name);
             return {};
         }
-    return result;
+
+    // Each number keeps its name in a comment around it, so that the page can be held
+    // against the lesson's tables once built.
+    const std::map<QString, QString> values = counts();
+    static const QRegularExpression number(QStringLiteral("<!--#([a-z0-9-]+)#-->"));
+    QString result;
+    from = 0;
+    for (auto it = number.globalMatch(withChapters); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto value = values.find(m.captured(1));
+        if (value == values.end()) {
+            *error = QStringLiteral("unknown number ") + m.captured(0);
+            return {};
+        }
+        result += withChapters.mid(from, m.capturedStart() - from);
+        result += QStringLiteral("<!--#%1-->%2<!--#-->").arg(value->first, value->second);
+        from = m.capturedEnd();
+    }
+    return result + withChapters.mid(from);
 }
 
 } // namespace theory

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <map>
+
 // The theory page's chapters that are tables of the lesson: written from the workbench's own
 // tables, so that the page cannot part from what the exercises judge by.
 namespace theory {
@@ -14,9 +16,15 @@ QString slotPlans();
 QString cardNeeds();
 // Channels per connection kind and direction.
 QString capacity();
+// The lines that register each station, with the port groups its links use.
+QString commands();
+
+// The numbers of the hand-written prose by name, each counted from the lesson's tables.
+std::map<QString, QString> counts();
 
 // The template with every marker "<!--@name@-->" on a line of its own replaced by its
-// chapter; an unknown or missing marker is an error (empty result, `error` set).
+// chapter, and every "<!--#name#-->" by its number as "<!--#name-->88<!--#-->"; an unknown
+// or missing chapter and an unknown number are errors (empty result, `error` set).
 QString fillTemplate(const QString& text, QString* error);
 
 } // namespace theory
