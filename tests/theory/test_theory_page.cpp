@@ -350,13 +350,16 @@ private Q_SLOTS:
 
         const std::map<QString, QString> expected = expectedNumbers();
         std::set<QString> shown;
-        static const QRegularExpression filled(
-            QStringLiteral("<!--#([a-z0-9-]+)-->([^<]*)<!--#-->"));
+        static const QRegularExpression filled(QStringLiteral("<!--#([a-z0-9-]+)-->"));
         for (auto it = filled.globalMatch(page); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const auto number = expected.find(m.captured(1));
             QVERIFY2(number != expected.end(), qPrintable(m.captured(1)));
-            QCOMPARE(m.captured(2), number->second);
+            // The number, and not the start of a longer one.
+            const QString shownText = page.mid(m.capturedEnd(), number->second.size() + 1);
+            QVERIFY2(shownText.startsWith(number->second) &&
+                         (shownText.size() == number->second.size() || !shownText.back().isDigit()),
+                     qPrintable(m.captured(1) + QStringLiteral(": ") + shownText));
             shown.insert(m.captured(1));
         }
         for (const auto& [name, value] : expected)

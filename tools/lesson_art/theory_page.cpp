@@ -522,8 +522,9 @@ QString fillTemplate(const QString& text, QString* error)
             return {};
         }
 
-    // Each number keeps its name in a comment around it, so that the page can be held
-    // against the lesson's tables once built.
+    // Each number keeps its name in a comment before it, so that the page can be held against
+    // the lesson's tables once built. Not after it: the HTML view drops a blank that follows a
+    // comment.
     const std::map<QString, QString> values = counts();
     static const QRegularExpression number(QStringLiteral("<!--#([a-z0-9-]+)#-->"));
     QString result;
@@ -536,7 +537,7 @@ QString fillTemplate(const QString& text, QString* error)
             return {};
         }
         result += withChapters.mid(from, m.capturedStart() - from);
-        result += QStringLiteral("<!--#%1-->%2<!--#-->").arg(value->first, value->second);
+        result += QStringLiteral("<!--#%1-->%2").arg(value->first, value->second);
         from = m.capturedEnd();
     }
     return result + withChapters.mid(from);

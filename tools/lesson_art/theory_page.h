@@ -23,7 +23,7 @@ QString commands();
 std::map<QString, QString> counts();
 
 // The template with every marker "<!--@name@-->" on a line of its own replaced by its
-// chapter, and every "<!--#name#-->" by its number as "<!--#name-->88<!--#-->"; an unknown
+// chapter, and every "<!--#name#-->" by its number as "<!--#name-->88"; an unknown
 // or missing chapter and an unknown number are errors (empty result, `error` set).
 QString fillTemplate(const QString& text, QString* error);
 
