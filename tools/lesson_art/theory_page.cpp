@@ -431,6 +431,9 @@ QString commands()
     return html;
 }
 
+namespace {
+
+// The numbers of the hand-written prose by name, each counted from the lesson's tables.
 std::map<QString, QString> counts()
 {
     using lesson::Channel;
@@ -488,6 +491,8 @@ std::map<QString, QString> counts()
     }
     return values;
 }
+
+} // namespace
 
 QString fillTemplate(const QString& text, QString* error)
 {

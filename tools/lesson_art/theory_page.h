@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <map>
-
 // The theory page's chapters that are tables of the lesson: written from the workbench's own
 // tables, so that the page cannot part from what the exercises judge by.
 namespace theory {
@@ -18,9 +16,6 @@ QString cardNeeds();
 QString capacity();
 // The lines that register each station, with the port groups its links use.
 QString commands();
-
-// The numbers of the hand-written prose by name, each counted from the lesson's tables.
-std::map<QString, QString> counts();
 
 // The template with every marker "<!--@name@-->" on a line of its own replaced by its
 // chapter, and every "<!--#name#-->" by its number as "<!--#name-->88"; an unknown
