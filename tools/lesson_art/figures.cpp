@@ -136,8 +136,9 @@ QImage e1FrameFigure(int scale)
     p.setPen(kInk);
     arrow(p, QPointF(left + 13, top + 110), QPointF(left + 13, top + 48), kInk, 1.5);
     p.setPen(kInk);
-    p.drawText(QRectF(left, top + 112, 300, 40), Qt::AlignLeft,
-               QStringLiteral("КИ 0: цикловой синхросигнал (ЦСС),\nслужебные биты, CRC-4"));
+    p.drawText(
+        QRectF(left, top + 112, 300, 40), Qt::AlignLeft,
+        QStringLiteral("КИ 0: цикловой синхросигнал (ЦСС),\nслужебные биты, CRC-4 (если включён)"));
     arrow(p, QPointF(left + 16 * cell + 13, top + 110), QPointF(left + 16 * cell + 13, top + 48),
           kInk, 1.5);
     p.setPen(kInk);
