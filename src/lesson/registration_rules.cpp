@@ -14,26 +14,22 @@ QString connectionCaption(Station s, const AggregateConnection& connection)
            QLatin1StringView(connection.ports) + QStringLiteral(" 4ТоР");
 }
 
-std::array<QString, 4> expectedCommands(Station s)
+namespace {
+
+std::array<QString, 4> commands(Station s, const std::array<SetupCommand, 2>& setup)
 {
-    const auto setup = [](const SetupCommand& c) {
+    const auto line = [](const SetupCommand& c) {
         return QStringLiteral("elsetup ") + QLatin1StringView(c.ports) + QStringLiteral(" -i ") +
                ipAddress(c.partner) + QLatin1Char(' ') + QLatin1StringView(c.partnerPorts);
     };
-    const Registration& r = registration(s);
     return {QStringLiteral("ipconfig -a ") + ipAddress(s) +
                 QStringLiteral(" -m 255.255.255.0 -g 192.168.0.1"),
-            QStringLiteral("hosts -g"), setup(r.setup[0]), setup(r.setup[1])};
+            QStringLiteral("hosts -g"), line(setup[0]), line(setup[1])};
 }
 
-bool judgeType(const QString& text)
+// The first four lines of `boxText` are exactly `expected`.
+bool sameLines(const std::array<QString, 4>& expected, const QString& boxText)
 {
-    return text == kExpectedType;
-}
-
-bool judgeCommands(Station s, const QString& boxText)
-{
-    const std::array<QString, 4> expected = expectedCommands(s);
     qsizetype start = 0;
     for (const QString& line : expected) {
         // Past the last line every further line reads as empty.
@@ -49,6 +45,34 @@ bool judgeCommands(Station s, const QString& boxText)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+std::array<QString, 4> expectedCommands(Station s)
+{
+    return commands(s, registration(s).setup);
+}
+
+std::vector<std::array<QString, 4>> acceptedCommands(Station s)
+{
+    std::vector<std::array<QString, 4>> sets{expectedCommands(s)};
+    if (const auto& older = registration(s).olderSetup)
+        sets.push_back(commands(s, *older));
+    return sets;
+}
+
+bool judgeType(const QString& text)
+{
+    return text == kExpectedType;
+}
+
+bool judgeCommands(Station s, const QString& boxText)
+{
+    for (const std::array<QString, 4>& set : acceptedCommands(s))
+        if (sameLines(set, boxText))
+            return true;
+    return false;
 }
 
 } // namespace lesson

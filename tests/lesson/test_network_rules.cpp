@@ -61,8 +61,8 @@ QStringList commandsOf(Station s)
         return {ipconfig, hosts, QStringLiteral("elsetup 0,1 -i 192.168.0.22 0,1"),
                 QStringLiteral("elsetup 2,3 -i 192.168.0.24 0,1")};
     case Station::D:
-        return {ipconfig, hosts, QStringLiteral("elsetup 0,1 -i 192.168.0.20 0,1"),
-                QStringLiteral("elsetup 0,1 -i 192.168.0.23 2,3")};
+        return {ipconfig, hosts, QStringLiteral("elsetup 0,1 -i 192.168.0.23 2,3"),
+                QStringLiteral("elsetup 2,3 -i 192.168.0.20 2,3")};
     }
     return {};
 }
@@ -78,6 +78,8 @@ private Q_SLOTS:
     void judgeType();
     void judgeCommands_data();
     void judgeCommands();
+    void stationDSetUpLines_data();
+    void stationDSetUpLines();
     void messagesKeepTheirBlanksAndBreaks();
 };
 
@@ -158,11 +160,37 @@ void NetworkRulesTest::judgeCommands_data()
         << lines(replaced(commandsOf(Station::G), 3,
                           QStringLiteral("elsetup 2,3 -i 192.168.0.24 2,3")))
         << false;
-    QTest::newRow("station_D_regular_ports")
-        << Station::D
-        << lines(replaced(commandsOf(Station::D), 2,
-                          QStringLiteral("elsetup 2,3 -i 192.168.0.20 2,3")))
-        << false;
+}
+
+// Д's set-up lines that match its links, and the older pair that lab handouts print; the
+// older line 4 is the same text as the matching line 3, so no mixture may pass.
+void NetworkRulesTest::stationDSetUpLines_data()
+{
+    QTest::addColumn<QString>("line3");
+    QTest::addColumn<QString>("line4");
+    QTest::addColumn<bool>("right");
+
+    const QString toG = QStringLiteral("elsetup 0,1 -i 192.168.0.23 2,3");
+    const QString toA = QStringLiteral("elsetup 2,3 -i 192.168.0.20 2,3");
+    const QString olderToA = QStringLiteral("elsetup 0,1 -i 192.168.0.20 0,1");
+    QTest::newRow("matching_lines") << toG << toA << true;
+    QTest::newRow("older_pair") << olderToA << toG << true;
+    QTest::newRow("older_line_3_then_matching_line_4") << olderToA << toA << false;
+    QTest::newRow("matching_line_3_twice") << toG << toG << false;
+    QTest::newRow("matching_lines_swapped") << toA << toG << false;
+    QTest::newRow("older_pair_swapped") << toG << olderToA << false;
+    QTest::newRow("matching_line_4_twice") << toA << toA << false;
+    QTest::newRow("line_to_A_from_group_2_3_to_group_0_1")
+        << toG << QStringLiteral("elsetup 2,3 -i 192.168.0.20 0,1") << false;
+}
+
+void NetworkRulesTest::stationDSetUpLines()
+{
+    QFETCH(QString, line3);
+    QFETCH(QString, line4);
+    QFETCH(bool, right);
+    const QStringList box = commandsOf(Station::D).mid(0, 2) + QStringList{line3, line4};
+    QCOMPARE(lesson::judgeCommands(Station::D, lines(box)), right);
 }
 
 void NetworkRulesTest::judgeCommands()

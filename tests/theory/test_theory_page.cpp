@@ -1,6 +1,9 @@
 #include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
 #include "lesson/field_cells.h"
+#include "lesson/question_bank.h"
+#include "lesson/registration_rules.h"
+#include "lesson/test_run.h"
 #include "test_main.h"
 
 #include <QDir>
@@ -10,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,7 +31,8 @@ struct Table {
 struct Page {
     QList<Table> tables;
     QStringList paragraphs;
-    QString error; // empty: the file is well-formed XML
+    QStringList preformatted; // as written, line breaks kept
+    QString error;            // empty: the file is well-formed XML
 };
 
 QString pagePath(const QString& name)
@@ -57,6 +62,8 @@ Page readPage(const QString& name)
             heading = text();
         else if (element == u"p")
             page.paragraphs << text();
+        else if (element == u"pre")
+            page.preformatted << xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (element == u"table")
             page.tables.append({heading, {}});
         else if (element == u"tr" && !page.tables.isEmpty())
@@ -139,6 +146,92 @@ std::map<CellPair, QString> workbenchPairs(Station station)
             if (p.source.station == station)
                 pairs[{p.source, p.target}] = lesson::connectionKindName(channel.kind);
     return pairs;
+}
+
+QString pageSource(const QString& name)
+{
+    QFile file(pagePath(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+int channelsWhere(const std::function<bool(const lesson::Channel&)>& which)
+{
+    return static_cast<int>(
+        std::count_if(lesson::channels().begin(), lesson::channels().end(), which));
+}
+
+bool inPlan(const Cell& cell)
+{
+    return std::any_of(lesson::crossConnectPlan().begin(), lesson::crossConnectPlan().end(),
+                       [&](const lesson::Pair& p) { return p.source == cell || p.target == cell; });
+}
+
+// What each number of the prose must read, counted here from the lesson's tables.
+std::map<QString, QString> expectedNumbers()
+{
+    using lesson::Card;
+    using lesson::ConnectionKind;
+    using lesson::Direction;
+    const auto n = [](auto v) { return QString::number(v); };
+    const auto in = [](Direction d) {
+        return channelsWhere([d](const lesson::Channel& c) { return c.direction == d; });
+    };
+    const auto kindIn = [](ConnectionKind k, std::optional<Direction> d) {
+        return channelsWhere([=](const lesson::Channel& c) {
+            return c.kind == k && (!d || c.direction == *d) && c.origin.station == Station::A;
+        });
+    };
+    const auto cards = [](Station s, Card card) {
+        const lesson::SlotPlan& plan = lesson::slotPlan(s);
+        return static_cast<int>(std::count(plan.begin(), plan.end(), card));
+    };
+    int bFree = 0;
+    for (int port : {0, 1})
+        for (int t = 17; t <= 31; ++t)
+            bFree += inPlan(Cell::aggregate(Station::B, port, t)) ? 0 : 1;
+    const int remoteFromA = kindIn(ConnectionKind::RemoteExchange, std::nullopt);
+    const int al4Ports = lesson::cardPorts(Card::AL4);
+    std::map<QString, QString> numbers{
+        {QStringLiteral("channels"), n(lesson::channels().size())},
+        {QStringLiteral("connections"), n(lesson::crossConnectPlan().size())},
+        {QStringLiteral("channels-av"), n(in(Direction::AV))},
+        {QStringLiteral("channels-bg"), n(in(Direction::BG))},
+        {QStringLiteral("channels-ad"), n(in(Direction::AD))},
+        {QStringLiteral("channels-av-bg"), n(in(Direction::AV) + in(Direction::BG))},
+        {QStringLiteral("slots"), n(lesson::kSlotCount)},
+        {QStringLiteral("last-slot"), n(lesson::kSlotCount - 1)},
+        {QStringLiteral("timeslots"), n(lesson::kTimeslots)},
+        {QStringLiteral("last-timeslot"), n(lesson::kTimeslots - 1)},
+        {QStringLiteral("field-timeslots"), n(lesson::kTimeslots - 2)}, // less КИ 0 and КИ 16
+        {QStringLiteral("ports-top4"), n(lesson::kAggregatePorts)},
+        {QStringLiteral("ports-ak8"), n(lesson::cardPorts(Card::AK8))},
+        {QStringLiteral("ports-al4"), n(al4Ports)},
+        {QStringLiteral("ports-s64"), n(lesson::cardPorts(Card::S64x4))},
+        {QStringLiteral("ports-tch4"), n(lesson::cardPorts(Card::TCh4))},
+        {QStringLiteral("ports-mb4"), n(lesson::cardPorts(Card::MB4))},
+        {QStringLiteral("ports-lan"), n(lesson::kLanPorts)},
+        {QStringLiteral("last-lan-port"), n(lesson::kLanPorts - 1)},
+        {QStringLiteral("remote-from-a"), n(remoteFromA)},
+        {QStringLiteral("remote-av"), n(kindIn(ConnectionKind::RemoteExchange, Direction::AV))},
+        {QStringLiteral("remote-ad"), n(kindIn(ConnectionKind::RemoteExchange, Direction::AD))},
+        {QStringLiteral("remote-blocks-a"), n((remoteFromA + al4Ports - 1) / al4Ports)},
+        {QStringLiteral("b-free-cells-towards-a"), n(bFree)},
+        {QStringLiteral("questions-asked"), n(lesson::TestRun::kAsked)},
+        {QStringLiteral("questions"), n(lesson::kBankSize)},
+    };
+    const char* const latin[] = {"a", "b", "v", "g", "d"};
+    for (Station s : lesson::kStations) {
+        const QString suffix = QString::fromLatin1(latin[lesson::stationIndex(s)]);
+        numbers[QStringLiteral("al4-cards-") + suffix] = n(cards(s, Card::AL4));
+        QStringList lan;
+        for (int port = 0; port < lesson::kLanPorts; ++port)
+            if (inPlan(Cell::port(s, lesson::lanSlot(s), port)))
+                lan << n(port);
+        const QString last = lan.takeLast();
+        numbers[QStringLiteral("lan-ports-") + suffix] =
+            lan.isEmpty() ? last : lan.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+    }
+    return numbers;
 }
 
 } // namespace
@@ -243,6 +336,55 @@ private Q_SLOTS:
             expected.erase(p.target);
         }
         QCOMPARE(shown, expected);
+    }
+
+    // Every number of the hand-written prose that the lesson can count is filled in from it:
+    // none is left as a bare marker, none reads otherwise than the tables count it.
+    void numbersOfTheProseAreTheLessonCounted()
+    {
+        const QString page = pageSource(QStringLiteral("1.htm"));
+        QVERIFY(!page.isEmpty());
+        static const QRegularExpression unfilled(QStringLiteral("<!--#[a-z0-9-]+#-->"));
+        const QRegularExpressionMatch left = unfilled.match(page);
+        QVERIFY2(!left.hasMatch(), qPrintable(left.captured(0)));
+
+        const std::map<QString, QString> expected = expectedNumbers();
+        std::set<QString> shown;
+        static const QRegularExpression filled(QStringLiteral("<!--#([a-z0-9-]+)-->"));
+        for (auto it = filled.globalMatch(page); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const auto number = expected.find(m.captured(1));
+            QVERIFY2(number != expected.end(), qPrintable(m.captured(1)));
+            // The number, and not the start of a longer one.
+            const QString shownText = page.mid(m.capturedEnd(), number->second.size() + 1);
+            QVERIFY2(shownText.startsWith(number->second) &&
+                         (shownText.size() == number->second.size() || !shownText.back().isDigit()),
+                     qPrintable(m.captured(1) + QStringLiteral(": ") + shownText));
+            shown.insert(m.captured(1));
+        }
+        for (const auto& [name, value] : expected)
+            QVERIFY2(shown.count(name), qPrintable(name));
+    }
+
+    // The lines the page teaches are the ones the registration judges right, station by
+    // station; the older pair station Д also accepts is not taught as a block of its own.
+    void commandLinesAreTheAcceptedOnes()
+    {
+        const Page page = readPage(QStringLiteral("1.htm"));
+        QStringList commandBlocks;
+        for (const QString& block : page.preformatted)
+            if (block.startsWith(QStringLiteral("ipconfig")))
+                commandBlocks << block;
+        QCOMPARE(commandBlocks.size(), static_cast<int>(lesson::kStations.size()));
+        for (Station s : lesson::kStations) {
+            const QString& block = commandBlocks[lesson::stationIndex(s)];
+            QVERIFY2(lesson::judgeCommands(s, block), qPrintable(block));
+            const std::array<QString, 4> lines = lesson::expectedCommands(s);
+            QCOMPARE(block, QStringList(lines.begin(), lines.end()).join(QLatin1Char('\n')));
+        }
+        QCOMPARE(commandBlocks[lesson::stationIndex(Station::D)].split(QLatin1Char('\n')).mid(2),
+                 (QStringList{QStringLiteral("elsetup 0,1 -i 192.168.0.23 2,3"),
+                              QStringLiteral("elsetup 2,3 -i 192.168.0.20 2,3")}));
     }
 
     void slotPlansAreTheWorkbenchSlotPlans()

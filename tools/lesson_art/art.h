@@ -30,5 +30,9 @@ QImage ringFigure(int scale);
 QImage e1FrameFigure(int scale);
 QImage muxFrontFigure(int scale);
 QImage channelRouteFigure(int scale);
+QImage multiframesFigure(int scale);
+QImage linkSignalFigure(int scale);
+QImage directionsFigure(int scale);
+QImage loopbacksFigure(int scale);
 
 } // namespace art

@@ -1,6 +1,7 @@
 // Figures of the theory page: plain line drawings on white, sized for the HTML view.
 #include "art.h"
 #include "lesson/card_catalogue.h"
+#include "lesson/cell.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -124,7 +125,7 @@ QImage e1FrameFigure(int scale)
                QStringLiteral("Цикл E1: 32 канальных интервала (КИ 0 … КИ 31), 125 мкс"));
     for (int ts = 0; ts < 32; ++ts) {
         const QRectF box(left + ts * cell, top, cell, 44);
-        const bool service = ts == 0 || ts == 16;
+        const bool service = lesson::isIdleTimeslot(ts);
         p.setPen(QPen(kInk, 1.5));
         p.setBrush(ts == 0 ? QColor(255, 210, 160) : ts == 16 ? QColor(255, 240, 150) : kShade);
         p.drawRect(box);
@@ -135,8 +136,9 @@ QImage e1FrameFigure(int scale)
     p.setPen(kInk);
     arrow(p, QPointF(left + 13, top + 110), QPointF(left + 13, top + 48), kInk, 1.5);
     p.setPen(kInk);
-    p.drawText(QRectF(left, top + 112, 300, 40), Qt::AlignLeft,
-               QStringLiteral("КИ 0: цикловой синхросигнал (ЦСС),\nслужебные биты, CRC-4"));
+    p.drawText(
+        QRectF(left, top + 112, 300, 40), Qt::AlignLeft,
+        QStringLiteral("КИ 0: цикловой синхросигнал (ЦСС),\nслужебные биты, CRC-4 (если включён)"));
     arrow(p, QPointF(left + 16 * cell + 13, top + 110), QPointF(left + 16 * cell + 13, top + 48),
           kInk, 1.5);
     p.setPen(kInk);
@@ -196,7 +198,7 @@ QImage muxFrontFigure(int scale)
                        QString::number(slot));
             caption = lesson::cardName(cards[static_cast<std::size_t>(slot)]);
         } else {
-            caption = column == 16 ? QStringLiteral("ЦП 91") : QStringLiteral("БП220");
+            caption = column == 16 ? lesson::kCpuCardName : lesson::kPowerSupplyName;
         }
         p.save();
         p.translate(box.center().x(), box.bottom() - 12);
@@ -209,8 +211,9 @@ QImage muxFrontFigure(int scale)
     p.setFont(font(13));
     p.setPen(kInk);
     p.drawText(QRectF(left, top + height + 6, 880, 20), Qt::AlignLeft,
-               QStringLiteral("Слоты нумеруются справа налево: слот 0 — у блока ЦП 91, слот 15 — "
-                              "крайний левый. В слоте 0 всегда агрегатный блок 4ToP."));
+               QStringLiteral("Слоты нумеруются справа налево: слот 0 — у блока %1, слот 15 — "
+                              "крайний левый. В слоте 0 всегда агрегатный блок %2.")
+                   .arg(lesson::kCpuCardName, lesson::cardName(lesson::Card::ToP4)));
     return image;
 }
 
@@ -267,6 +270,256 @@ QImage channelRouteFigure(int scale)
                QStringLiteral("линия А–Б:\nКИ 1 порта 0,0"));
     p.drawText(QRectF(b2.right() - 70, 304, 200, 40), Qt::AlignCenter,
                QStringLiteral("линия Б–В:\nКИ 17 порта 0,2"));
+    return image;
+}
+
+QImage multiframesFigure(int scale)
+{
+    QImage image = canvas(900, 210, scale);
+    QPainter p(&image);
+    begin(p);
+    const double left = 230;
+    const double cell = 40;
+    constexpr int frames = 16;
+    // The signalling multiframe starts five frames after the CRC-4 one: any offset may occur.
+    constexpr int offset = 5;
+    p.setFont(font(15, true));
+    p.setPen(kInk);
+    p.drawText(QRectF(20, 8, 860, 22), Qt::AlignLeft,
+               QStringLiteral("Два независимых сверхцикла одного потока E1 (циклы по 125 мкс)"));
+    struct Row {
+        QString name;
+        double top;
+        int first; // number of the first frame shown within this multiframe
+        QColor colour;
+    };
+    const Row rows[2] = {
+        {QStringLiteral("Сверхцикл CRC-4\n(бит 1 КИ 0)"), 50, 0, kWave1},
+        {QStringLiteral("Сверхцикл сигнализации\n(КИ 16, СЦСС в цикле 0)"), 120, frames - offset,
+         kWave2},
+    };
+    for (const Row& row : rows) {
+        p.setPen(kInk);
+        p.setFont(font(13, true));
+        p.drawText(QRectF(20, row.top, left - 30, 44), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+        for (int f = 0; f < frames; ++f) {
+            const int number = (row.first + f) % frames;
+            const QRectF box(left + f * cell, row.top + 4, cell, 36);
+            p.setPen(QPen(kInk, 1.2));
+            p.setBrush(number == 0 ? row.colour.lighter(160) : kShade);
+            p.drawRect(box);
+            p.setFont(font(13, number == 0));
+            p.drawText(box, Qt::AlignCenter, QString::number(number));
+        }
+        // The start of a multiframe: a thick bar before its frame 0.
+        const double start = left + ((frames - row.first) % frames) * cell;
+        p.setPen(QPen(row.colour, 4));
+        p.drawLine(QPointF(start, row.top - 2), QPointF(start, row.top + 46));
+    }
+    p.setPen(kInk);
+    p.setFont(font(13));
+    p.drawText(QRectF(left, 176, frames * cell, 22), Qt::AlignLeft,
+               QStringLiteral("Оба по 16 циклов (2 мс), но их начала не совпадают."));
+    return image;
+}
+
+QImage linkSignalFigure(int scale)
+{
+    QImage image = canvas(900, 200, scale);
+    QPainter p(&image);
+    begin(p);
+    const auto box = [&](const QRectF& r, const QString& text, const QColor& fill) {
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(fill);
+        p.drawRoundedRect(r, 6, 6);
+        p.setFont(font(13, true));
+        p.drawText(r, Qt::AlignCenter, text);
+    };
+    const QRectF leftMux(20, 40, 110, 120);
+    const QRectF leftModule(250, 60, 120, 80);
+    const QRectF rightModule(530, 60, 120, 80);
+    const QRectF rightMux(770, 40, 110, 120);
+    box(leftMux, QStringLiteral("Станция А\n4ToP"), QColor(255, 236, 200));
+    box(rightMux, QStringLiteral("Станция Б\n4ToP"), kShade);
+    box(leftModule, QStringLiteral("оптический\nмодуль"), Qt::white);
+    box(rightModule, QStringLiteral("оптический\nмодуль"), Qt::white);
+    p.setFont(font(12));
+    for (int i = 0; i < 2; ++i) {
+        const double y = 80 + i * 40;
+        const QString port = QStringLiteral("E1, порт 0,%1").arg(i);
+        p.setPen(QPen(kInk, 2));
+        p.drawLine(QPointF(leftMux.right(), y), QPointF(leftModule.left(), y));
+        p.drawLine(QPointF(rightModule.right(), y), QPointF(rightMux.left(), y));
+        p.drawText(QRectF(leftMux.right(), y - 18, leftModule.left() - leftMux.right(), 16),
+                   Qt::AlignCenter, port);
+        p.drawText(QRectF(rightModule.right(), y - 18, rightMux.left() - rightModule.right(), 16),
+                   Qt::AlignCenter, port);
+    }
+    // One fibre, two directions on two wavelengths.
+    p.setPen(QPen(QColor(120, 120, 120), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(leftModule.right(), 100), QPointF(rightModule.left(), 100));
+    arrow(p, QPointF(leftModule.right() + 20, 88), QPointF(rightModule.left() - 20, 88), kWave1);
+    arrow(p, QPointF(rightModule.left() - 20, 112), QPointF(leftModule.right() + 20, 112), kWave2);
+    p.setFont(font(13, true));
+    p.setPen(kWave1);
+    const double gapLeft = leftMux.right();
+    const double gapWidth = rightMux.left() - leftMux.right();
+    p.drawText(QRectF(gapLeft, 36, gapWidth, 20), Qt::AlignCenter,
+               QStringLiteral("λ1: линейный сигнал А → Б"));
+    p.setPen(kWave2);
+    p.drawText(QRectF(gapLeft, 144, gapWidth, 20), Qt::AlignCenter,
+               QStringLiteral("λ2: линейный сигнал Б → А"));
+    p.setPen(kInk);
+    p.setFont(font(13));
+    p.drawText(
+        QRectF(20, 168, 860, 24), Qt::AlignCenter,
+        QStringLiteral("одно волокно; в каждую сторону два потока E1 в одном линейном сигнале "
+                       "чуть быстрее 4096 кбит/с, свет: импульс — пауза"));
+    return image;
+}
+
+QImage directionsFigure(int scale)
+{
+    QImage image = canvas(720, 440, scale);
+    QPainter p(&image);
+    begin(p);
+    const QPointF centre(360, 225);
+    const double rx = 250;
+    const double ry = 150;
+    struct Path {
+        QString name;
+        int from;  // station index
+        int steps; // stations passed, + clockwise, − anticlockwise
+        double lane;
+        QColor colour;
+    };
+    const Path paths[3] = {
+        {QStringLiteral("«А-В»: А → Б (транзит) → В"), 0, 2, 16, kWave1},
+        {QStringLiteral("«Б-Г»: Б → В (транзит) → Г"), 1, 2, -16, kWave2},
+        {QStringLiteral("«А-Д»: А → Д напрямую"), 0, -1, 16, QColor(0, 140, 60)},
+    };
+    p.setPen(QPen(QColor(200, 200, 200), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, rx, ry);
+    for (const Path& path : paths) {
+        QPainterPath line;
+        // From beside the first station to just before the last, so that the head shows.
+        const double direction = path.steps > 0 ? 1 : -1;
+        const double a0 = -90.0 + 72.0 * path.from + 12 * direction;
+        const double a1 = -90.0 + 72.0 * (path.from + path.steps) - 14 * direction;
+        const int samples = 60;
+        QPointF last;
+        QPointF beforeLast;
+        for (int k = 0; k <= samples; ++k) {
+            const double a = qDegreesToRadians(a0 + (a1 - a0) * k / samples);
+            const QPointF at =
+                centre + QPointF((rx + path.lane) * qCos(a), (ry + path.lane) * qSin(a));
+            if (k == 0)
+                line.moveTo(at);
+            else
+                line.lineTo(at);
+            beforeLast = last;
+            last = at;
+        }
+        p.setPen(QPen(path.colour, 5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        arrowHead(p, last, beforeLast, path.colour);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at = ringPoint(centre, rx, ry, i);
+        p.setPen(QPen(kInk, 2));
+        p.setBrush(i == 0 ? QColor(255, 236, 200) : kShade);
+        const QRectF box(at.x() - 44, at.y() - 18, 88, 36);
+        p.drawRoundedRect(box, 8, 8);
+        p.setFont(font(16, true));
+        p.drawText(box, Qt::AlignCenter, QStringLiteral("Ст. ") + stationLetter(i));
+    }
+    // The exchanges whose subscriber lines the remote channels carry.
+    p.setFont(font(13, true));
+    for (int i : {0, 1}) {
+        const QPointF at = ringPoint(centre, rx, ry, i);
+        const QRectF exchange(at.x() + (i == 0 ? -150 : 40), at.y() - 58, 70, 30);
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(exchange);
+        p.drawText(exchange, Qt::AlignCenter, QStringLiteral("АТС"));
+        p.drawLine(exchange.center() + QPointF(i == 0 ? 35 : -35, 0),
+                   at + QPointF(i == 0 ? -30 : 30, -18));
+    }
+    p.setFont(font(14));
+    for (int k = 0; k < 3; ++k) {
+        p.setPen(paths[k].colour);
+        p.drawText(QRectF(centre.x() - 180, centre.y() - 40 + 26 * k, 360, 22), Qt::AlignCenter,
+                   paths[k].name);
+    }
+    return image;
+}
+
+QImage loopbacksFigure(int scale)
+{
+    QImage image = canvas(900, 230, scale);
+    QPainter p(&image);
+    begin(p);
+    struct Panel {
+        QString title;
+        double left;
+        bool remote;
+    };
+    const Panel panels[2] = {{QStringLiteral("Локальный шлейф"), 20, false},
+                             {QStringLiteral("Удалённый шлейф"), 470, true}};
+    for (const Panel& panel : panels) {
+        const double x = panel.left;
+        p.setPen(kInk);
+        p.setFont(font(15, true));
+        p.drawText(QRectF(x, 6, 410, 22), Qt::AlignLeft, panel.title);
+        const QRectF mux(x, 50, 150, 130);
+        p.setPen(QPen(kInk, 1.5));
+        p.setBrush(kShade);
+        p.drawRoundedRect(mux, 6, 6);
+        p.setFont(font(13, true));
+        p.drawText(mux.adjusted(0, 4, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("мультиплексор\nблок 4Е1"));
+        const double tx = 110;
+        const double rx = 150;
+        const double line = x + 330;
+        // The line and the far end.
+        p.setPen(QPen(QColor(150, 150, 150), 1.5, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(line, 70, 80, 100));
+        p.setPen(kInk);
+        p.setFont(font(12));
+        p.drawText(QRectF(line, 70, 80, 100), Qt::AlignCenter,
+                   QStringLiteral("удалённая\nсторона"));
+        p.drawText(QRectF(mux.right(), tx - 20, line - mux.right(), 16), Qt::AlignCenter,
+                   QStringLiteral("передача в линию"));
+        p.drawText(QRectF(mux.right(), rx + 6, line - mux.right(), 16), Qt::AlignCenter,
+                   QStringLiteral("приём из линии"));
+        const double turn = mux.right() - 22;
+        if (!panel.remote) {
+            // Own transmission turns back to own reception before the line.
+            arrow(p, QPointF(mux.left() + 20, tx), QPointF(turn, tx), kWave1, 2.5);
+            p.setPen(QPen(kWave1, 2.5));
+            p.drawLine(QPointF(turn, tx), QPointF(turn, rx));
+            arrow(p, QPointF(turn, rx), QPointF(mux.left() + 20, rx), kWave1, 2.5);
+            p.setPen(QPen(QColor(170, 170, 170), 2));
+            p.drawLine(QPointF(mux.right(), tx), QPointF(line, tx));
+            p.drawLine(QPointF(line, rx), QPointF(mux.right(), rx));
+        } else {
+            // What comes in from the line goes straight back out to the far end.
+            arrow(p, QPointF(line, rx), QPointF(turn, rx), kWave2, 2.5);
+            p.setPen(QPen(kWave2, 2.5));
+            p.drawLine(QPointF(turn, rx), QPointF(turn, tx));
+            arrow(p, QPointF(turn, tx), QPointF(line, tx), kWave2, 2.5);
+        }
+        p.setPen(kInk);
+        p.setFont(font(12));
+        p.drawText(QRectF(x, 190, 410, 36), Qt::AlignLeft | Qt::TextWordWrap,
+                   panel.remote ? QStringLiteral("сигнал из линии возвращается в линию: удалённая "
+                                                 "сторона проверяет линию и тракт")
+                                : QStringLiteral("свой сигнал возвращается на свой приём: проверка "
+                                                 "своего оборудования без линии"));
+    }
     return image;
 }
 

@@ -78,10 +78,18 @@ int main(int argc, char** argv)
         {"html/e1_frame.png", art::e1FrameFigure(1), -1},
         {"html/mux_front.png", art::muxFrontFigure(1), -1},
         {"html/channel_route.png", art::channelRouteFigure(1), -1},
+        {"html/multiframes.png", art::multiframesFigure(1), -1},
+        {"html/link_signal.png", art::linkSignalFigure(1), -1},
+        {"html/directions.png", art::directionsFigure(1), -1},
+        {"html/loopbacks.png", art::loopbacksFigure(1), -1},
         {"html/ring@2x.png", art::ringFigure(2), -1},
         {"html/e1_frame@2x.png", art::e1FrameFigure(2), -1},
         {"html/mux_front@2x.png", art::muxFrontFigure(2), -1},
         {"html/channel_route@2x.png", art::channelRouteFigure(2), -1},
+        {"html/multiframes@2x.png", art::multiframesFigure(2), -1},
+        {"html/link_signal@2x.png", art::linkSignalFigure(2), -1},
+        {"html/directions@2x.png", art::directionsFigure(2), -1},
+        {"html/loopbacks@2x.png", art::loopbacksFigure(2), -1},
     };
     for (const Output& out : outputs) {
         const QString path = assets.filePath(QString::fromLatin1(out.path));

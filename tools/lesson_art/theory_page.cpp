@@ -1,6 +1,11 @@
 #include "theory_page.h"
 
-#include "plan_tables.h"
+#include "lesson/card_catalogue.h"
+#include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
+#include "lesson/question_bank.h"
+#include "lesson/registration_rules.h"
+#include "lesson/test_run.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,14 +13,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
-#include <tuple>
 
 namespace theory {
 namespace {
 
-using plan_tables::Cell;
-using plan_tables::Connection;
+using lesson::Card;
+using lesson::Cell;
+using lesson::Station;
 
 QString number(int n)
 {
@@ -49,25 +55,43 @@ std::vector<int> indices(const std::vector<Cell>& cells)
     return result;
 }
 
-// Cells of one aggregate port or of one card, as the field labels them.
-QString cellsText(int station, const std::vector<Cell>& cells)
+Card cardInSlot(Station station, int slot)
+{
+    return lesson::slotPlan(station)[static_cast<std::size_t>(slot)];
+}
+
+// The cells a card has in a field: the LAN card its whole LAN row.
+int fieldPorts(Card card)
+{
+    return card == Card::Lan ? lesson::kLanPorts : lesson::cardPorts(card);
+}
+
+// Cells of one aggregate port or of one card, all of one station, as the field labels them.
+QString cellsText(const std::vector<Cell>& cells)
 {
     const Cell& first = cells.front();
     const QString list = listText(indices(cells));
-    if (first.timeslot)
-        return QStringLiteral("4ToP 0,%1, КИ %2").arg(first.row).arg(list);
+    if (first.kind == Cell::Kind::Aggregate)
+        return QStringLiteral("%1 0,%2, КИ %3")
+            .arg(lesson::cardName(Card::ToP4))
+            .arg(first.row)
+            .arg(list);
     const QString ports = cells.size() == 1 ? QStringLiteral("порт ") : QStringLiteral("порты ");
-    const QString card = plan_tables::cardInSlot(station, first.row);
-    if (card == QStringLiteral("LAN"))
-        return QStringLiteral("LAN (слот %1), ").arg(first.row) + ports + list;
-    return QStringLiteral("слот %1 «%2», ").arg(first.row).arg(card.toHtmlEscaped()) + ports + list;
+    const Card card = cardInSlot(first.station, first.row);
+    if (card == Card::Lan)
+        return QStringLiteral("%1 (слот %2), ").arg(lesson::cardName(card)).arg(first.row) + ports +
+               list;
+    return QStringLiteral("слот %1 «%2», ")
+               .arg(first.row)
+               .arg(lesson::cardName(card).toHtmlEscaped()) +
+           ports + list;
 }
 
 // The captions the partners show: "«1-0» … «1-4»" for a run, else each one.
-QString captionsText(int station, const std::vector<Cell>& cells)
+QString captionsText(const std::vector<Cell>& cells)
 {
-    const auto quoted = [station](const Cell& c) {
-        return QStringLiteral("«") + plan_tables::address(station, c) + QStringLiteral("»");
+    const auto quoted = [](const Cell& c) {
+        return QStringLiteral("«") + lesson::cellAddress(c) + QStringLiteral("»");
     };
     const std::vector<int> values = indices(cells);
     const bool run = values.back() - values.front() + 1 == static_cast<int>(values.size());
@@ -81,37 +105,37 @@ QString captionsText(int station, const std::vector<Cell>& cells)
 
 bool sameLine(const Cell& a, const Cell& b)
 {
-    return a.timeslot == b.timeslot && a.row == b.row;
+    return a.kind == b.kind && a.row == b.row;
 }
 
 // One line of a station's table: consecutive connections of one direction and kind between
 // the same aggregate port or card on each side.
 struct PlanLine {
-    int direction;
-    int kind;
+    lesson::Direction direction;
+    lesson::ConnectionKind kind;
     int position; // of the station on the channels' route: 0 the near end
     int stations; // on the route
     std::vector<Cell> sources;
     std::vector<Cell> targets;
 };
 
-std::vector<PlanLine> planLines(int station)
+std::vector<PlanLine> planLines(Station station)
 {
     std::vector<PlanLine> lines;
-    for (const plan_tables::Channel& channel : plan_tables::channels()) {
-        const int stations = static_cast<int>(channel.route.size());
-        for (int position = 0; position < stations; ++position) {
-            const Connection& c = channel.route[static_cast<std::size_t>(position)];
-            if (c.station != station)
+    for (const lesson::Channel& channel : lesson::channels()) {
+        const lesson::Route route = lesson::route(channel);
+        for (int position = 0; position < route.count; ++position) {
+            const lesson::Pair& p = route.pairs[static_cast<std::size_t>(position)];
+            if (p.source.station != station)
                 continue;
             const bool continues = !lines.empty() && lines.back().direction == channel.direction &&
                                    lines.back().kind == channel.kind &&
-                                   sameLine(lines.back().sources.back(), c.source) &&
-                                   sameLine(lines.back().targets.back(), c.target);
+                                   sameLine(lines.back().sources.back(), p.source) &&
+                                   sameLine(lines.back().targets.back(), p.target);
             if (!continues)
-                lines.push_back({channel.direction, channel.kind, position, stations, {}, {}});
-            lines.back().sources.push_back(c.source);
-            lines.back().targets.push_back(c.target);
+                lines.push_back({channel.direction, channel.kind, position, route.count, {}, {}});
+            lines.back().sources.push_back(p.source);
+            lines.back().targets.push_back(p.target);
         }
     }
     return lines;
@@ -142,43 +166,117 @@ QString counted(int n, const char* one, const char* few, const char* many)
     return number(n) + QLatin1Char(' ') + QString::fromUtf8(word);
 }
 
-// The station's cells that no connection uses, by aggregate port and card; timeslots 0 and
-// 16 are left out, as they never carry a connection.
-QString cellsOutsideThePlan(int station)
+// The station's cells that no connection uses, by aggregate port and card in the order of
+// their rows and slots; idle timeslots are left out, as they never carry a connection.
+QString cellsOutsideThePlan(Station station)
 {
-    std::set<std::tuple<bool, int, int>> used;
-    for (const plan_tables::Channel& channel : plan_tables::channels())
-        for (const Connection& c : channel.route)
-            if (c.station == station)
-                for (const Cell& end : {c.source, c.target})
-                    used.insert({end.timeslot, end.row, end.index});
+    std::set<Cell> free;
+    for (const Cell& c : lesson::fieldCells(station))
+        if (c.kind == Cell::Kind::Port || !lesson::isIdleTimeslot(c.index))
+            free.insert(c);
+    for (const lesson::Pair& p : lesson::crossConnectPlan()) {
+        free.erase(p.source);
+        free.erase(p.target);
+    }
     QStringList parts;
-    const auto collect = [&](bool timeslot, int row, int from, int to) {
-        std::vector<Cell> free;
-        for (int i = from; i < to; ++i)
-            if (!(timeslot && (i == 0 || i == 16)) && !used.count({timeslot, row, i}))
-                free.push_back({timeslot, row, i});
-        if (!free.empty())
-            parts << cellsText(station, free);
-    };
-    for (int port = 0; port < plan_tables::kAggregatePorts; ++port)
-        collect(true, port, 0, plan_tables::kTimeslots);
-    for (int slot = 1; slot < plan_tables::kSlotCount; ++slot)
-        collect(false, slot, 0, plan_tables::cardPorts(station, slot));
+    std::vector<Cell> line;
+    for (const Cell& c : free) {
+        if (!line.empty() && !sameLine(line.back(), c)) {
+            parts << cellsText(line);
+            line.clear();
+        }
+        line.push_back(c);
+    }
+    if (!line.empty())
+        parts << cellsText(line);
     return parts.join(QStringLiteral("; "));
+}
+
+// The tributary card types some station holds, in catalogue order.
+std::vector<Card> tributaryTypes()
+{
+    std::vector<Card> types;
+    for (Card card : lesson::kCatalogue) {
+        const bool held =
+            std::any_of(lesson::kStations.begin(), lesson::kStations.end(), [card](Station s) {
+                const lesson::SlotPlan& plan = lesson::slotPlan(s);
+                return std::find(plan.begin() + 1, plan.end(), card) != plan.end();
+            });
+        if (card != Card::Empty && held)
+            types.push_back(card);
+    }
+    return types;
+}
+
+int count(const std::vector<lesson::Channel>& all,
+          const std::function<bool(const lesson::Channel&)>& which)
+{
+    return static_cast<int>(std::count_if(all.begin(), all.end(), which));
+}
+
+int cardsOf(Station station, Card card)
+{
+    const lesson::SlotPlan& plan = lesson::slotPlan(station);
+    return static_cast<int>(std::count(plan.begin(), plan.end(), card));
+}
+
+// The LAN ports the plan uses at a station: "1 и 6", "3".
+QString lanPortsUsed(Station station)
+{
+    std::set<int> ports;
+    for (const lesson::Pair& p : lesson::crossConnectPlan())
+        for (const Cell& end : {p.source, p.target})
+            if (end.station == station && end.kind == Cell::Kind::Port &&
+                end.row == lesson::lanSlot(station))
+                ports.insert(end.index);
+    QStringList items;
+    for (int port : ports)
+        items << number(port);
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+// Cells of the second half of the frame (КИ 17 … 31) on the station's aggregate ports `from` …
+// `to` that no connection uses.
+int freeCellsInSecondHalf(Station station, int from, int to)
+{
+    const auto& plan = lesson::crossConnectPlan();
+    int n = 0;
+    for (int port = from; port <= to; ++port)
+        for (int t = lesson::kTimeslots / 2 + 1; t < lesson::kTimeslots; ++t) {
+            const Cell c = Cell::aggregate(station, port, t);
+            n += std::none_of(plan.begin(), plan.end(),
+                              [&](const lesson::Pair& p) { return p.source == c || p.target == c; })
+                     ? 1
+                     : 0;
+        }
+    return n;
+}
+
+// "порты 0,0 и 0,1" for a label's "00,01".
+QString portGroupText(const char* labelPorts)
+{
+    const QString ports = QString::fromLatin1(labelPorts);
+    return QStringLiteral("порты 0,%1 и 0,%2").arg(ports.mid(1, 1), ports.mid(4, 1));
+}
+
+QString commandLines(const std::array<QString, 4>& lines)
+{
+    QStringList escaped;
+    for (const QString& line : lines)
+        escaped << line.toHtmlEscaped();
+    return QStringLiteral("<pre>") + escaped.join(QLatin1Char('\n')) + QStringLiteral("</pre>\n");
 }
 
 } // namespace
 
 QString crossConnectPlan()
 {
-    const std::vector<QString> directions = plan_tables::directionNames();
-    const std::vector<QString> kinds = plan_tables::kindNames();
     QString html;
-    for (int station = 0; station < plan_tables::kStationCount; ++station) {
-        const QString letter = plan_tables::stationLetter(station);
+    for (Station station : lesson::kStations) {
+        const QString letter = lesson::stationLetter(station);
         html += QStringLiteral("<h3><a name=\"plan%1\"></a>Станция %2</h3>\n")
-                    .arg(station + 1)
+                    .arg(lesson::stationIndex(station) + 1)
                     .arg(letter);
         html += QString::fromLatin1(kTableStart);
         html += QStringLiteral("<tr><th>Вид соединения</th><th>Источник (первый щелчок)</th>"
@@ -186,26 +284,25 @@ QString crossConnectPlan()
                                "<th>Надписи в приёмниках</th><th>Надписи в источниках</th></tr>\n");
         int total = 0;
         int transit = 0;
-        int shownDirection = -1;
+        std::optional<lesson::Direction> shownDirection;
         for (const PlanLine& line : planLines(station)) {
             if (line.direction != shownDirection) {
                 shownDirection = line.direction;
                 html +=
                     QStringLiteral(
                         "<tr><td colspan=\"6\" bgcolor=\"#eef3f9\"><b>«%1»</b> — %2</td></tr>\n")
-                        .arg(directions[static_cast<std::size_t>(line.direction)], roleText(line));
+                        .arg(lesson::directionName(line.direction), roleText(line));
             }
             const int pairs = static_cast<int>(line.sources.size());
             total += pairs;
-            if (line.sources.front().timeslot && line.targets.front().timeslot)
+            if (line.sources.front().kind == Cell::Kind::Aggregate &&
+                line.targets.front().kind == Cell::Kind::Aggregate)
                 transit += pairs;
             html += QStringLiteral("<tr>") +
-                    cell(kinds[static_cast<std::size_t>(line.kind)].toHtmlEscaped()) +
-                    cell(cellsText(station, line.sources)) +
-                    cell(cellsText(station, line.targets)) +
-                    cell(number(pairs), " align=\"center\"") +
-                    cell(captionsText(station, line.sources)) +
-                    cell(captionsText(station, line.targets)) + QStringLiteral("</tr>\n");
+                    cell(lesson::connectionKindName(line.kind).toHtmlEscaped()) +
+                    cell(cellsText(line.sources)) + cell(cellsText(line.targets)) +
+                    cell(number(pairs), " align=\"center\"") + cell(captionsText(line.sources)) +
+                    cell(captionsText(line.targets)) + QStringLiteral("</tr>\n");
         }
         html += QStringLiteral("</table>\n<p><b>Всего на станции %1: %2</b>")
                     .arg(letter, counted(total, "соединение", "соединения", "соединений"));
@@ -221,18 +318,18 @@ QString crossConnectPlan()
 QString slotPlans()
 {
     QString html = QString::fromLatin1(kTableStart) + QStringLiteral("<tr><th>Слот</th>");
-    for (int station = 0; station < plan_tables::kStationCount; ++station)
-        html += QStringLiteral("<th>Станция %1</th>").arg(plan_tables::stationLetter(station));
+    for (Station station : lesson::kStations)
+        html += QStringLiteral("<th>Станция %1</th>").arg(lesson::stationLetter(station));
     html += QStringLiteral("</tr>\n");
-    for (int slot = 0; slot < plan_tables::kSlotCount; ++slot) {
+    for (int slot = 0; slot < lesson::kSlotCount; ++slot) {
         html += QStringLiteral("<tr>") + cell(number(slot), " align=\"center\"");
-        for (int station = 0; station < plan_tables::kStationCount; ++station) {
-            const QString card = plan_tables::cardInSlot(station, slot);
-            const bool empty = card == QStringLiteral("пусто");
-            html +=
-                empty ? cell(card.toHtmlEscaped(), " align=\"center\" bgcolor=\"#f0f0f0\"")
-                      : cell(QStringLiteral("<b>") + card.toHtmlEscaped() + QStringLiteral("</b>"),
-                             " align=\"center\"");
+        for (Station station : lesson::kStations) {
+            const Card card = cardInSlot(station, slot);
+            const QString name = lesson::cardName(card).toHtmlEscaped();
+            html += card == Card::Empty
+                        ? cell(name, " align=\"center\" bgcolor=\"#f0f0f0\"")
+                        : cell(QStringLiteral("<b>") + name + QStringLiteral("</b>"),
+                               " align=\"center\"");
         }
         html += QStringLiteral("</tr>\n");
     }
@@ -241,36 +338,27 @@ QString slotPlans()
 
 QString cardNeeds()
 {
-    // Card types in slot-plan order, with the ports of one card.
-    std::vector<std::pair<QString, int>> types;
-    for (int station = 0; station < plan_tables::kStationCount; ++station)
-        for (int slot = 1; slot < plan_tables::kSlotCount; ++slot) {
-            const QString card = plan_tables::cardInSlot(station, slot);
-            const bool known = std::any_of(types.begin(), types.end(),
-                                           [&](const auto& t) { return t.first == card; });
-            if (card != QStringLiteral("пусто") && !known)
-                types.push_back({card, plan_tables::cardPorts(station, slot)});
-        }
     // Card ports the plan uses, by station and slot.
-    std::map<std::pair<int, int>, int> used;
-    for (const plan_tables::Channel& channel : plan_tables::channels())
-        for (const Connection& c : channel.route)
-            for (const Cell& end : {c.source, c.target})
-                if (!end.timeslot)
-                    ++used[{c.station, end.row}];
+    std::map<std::pair<Station, int>, int> used;
+    for (const lesson::Pair& p : lesson::crossConnectPlan())
+        for (const Cell& end : {p.source, p.target})
+            if (end.kind == Cell::Kind::Port)
+                ++used[{end.station, end.row}];
 
     QString html = QString::fromLatin1(kTableStart) + QStringLiteral("<tr><th>Тип блока</th>");
-    for (int station = 0; station < plan_tables::kStationCount; ++station)
-        html += QStringLiteral("<th>Станция %1</th>").arg(plan_tables::stationLetter(station));
+    for (Station station : lesson::kStations)
+        html += QStringLiteral("<th>Станция %1</th>").arg(lesson::stationLetter(station));
     html += QStringLiteral("</tr>\n");
-    for (const auto& [card, ports] : types) {
-        html += QStringLiteral("<tr>") +
-                cell(QStringLiteral("<b>%1</b> (портов: %2)").arg(card.toHtmlEscaped()).arg(ports));
-        for (int station = 0; station < plan_tables::kStationCount; ++station) {
+    for (Card card : tributaryTypes()) {
+        const int ports = fieldPorts(card);
+        html += QStringLiteral("<tr>") + cell(QStringLiteral("<b>%1</b> (портов: %2)")
+                                                  .arg(lesson::cardName(card).toHtmlEscaped())
+                                                  .arg(ports));
+        for (Station station : lesson::kStations) {
             int cards = 0;
             int taken = 0;
-            for (int slot = 1; slot < plan_tables::kSlotCount; ++slot)
-                if (plan_tables::cardInSlot(station, slot) == card) {
+            for (int slot = 1; slot < lesson::kSlotCount; ++slot)
+                if (cardInSlot(station, slot) == card) {
                     ++cards;
                     taken += used[{station, slot}];
                 }
@@ -288,38 +376,123 @@ QString cardNeeds()
 
 QString capacity()
 {
-    const std::vector<QString> directions = plan_tables::directionNames();
-    const std::vector<QString> kinds = plan_tables::kindNames();
-    std::vector<std::vector<int>> counts(kinds.size(), std::vector<int>(directions.size(), 0));
-    for (const plan_tables::Channel& channel : plan_tables::channels())
-        ++counts[static_cast<std::size_t>(channel.kind)]
-                [static_cast<std::size_t>(channel.direction)];
-
     QString html = QString::fromLatin1(kTableStart) + QStringLiteral("<tr><th>Вид соединения</th>");
-    for (const QString& d : directions)
-        html += QStringLiteral("<th>«%1»</th>").arg(d);
+    for (lesson::Direction d : lesson::kDirections)
+        html += QStringLiteral("<th>«%1»</th>").arg(lesson::directionName(d));
     html += QStringLiteral("<th>Всего</th></tr>\n");
-    std::vector<int> columnTotals(directions.size(), 0);
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-        html += QStringLiteral("<tr>") + cell(kinds[k].toHtmlEscaped());
+    std::map<lesson::Direction, int> columnTotals;
+    for (lesson::ConnectionKind kind : lesson::kConnectionKinds) {
+        html += QStringLiteral("<tr>") + cell(lesson::connectionKindName(kind).toHtmlEscaped());
         int row = 0;
-        for (std::size_t d = 0; d < directions.size(); ++d) {
-            html += cell(number(counts[k][d]), " align=\"center\"");
-            row += counts[k][d];
-            columnTotals[d] += counts[k][d];
+        for (lesson::Direction d : lesson::kDirections) {
+            const int n = lesson::channelCount(d, kind);
+            html += cell(number(n), " align=\"center\"");
+            row += n;
+            columnTotals[d] += n;
         }
         html += cell(number(row), " align=\"center\"") + QStringLiteral("</tr>\n");
     }
     html += QStringLiteral("<tr>") + cell(QStringLiteral("<b>Всего</b>"));
     int all = 0;
-    for (int total : columnTotals) {
-        html += cell(QStringLiteral("<b>%1</b>").arg(total), " align=\"center\"");
-        all += total;
+    for (lesson::Direction d : lesson::kDirections) {
+        html += cell(QStringLiteral("<b>%1</b>").arg(columnTotals[d]), " align=\"center\"");
+        all += columnTotals[d];
     }
     html +=
         cell(QStringLiteral("<b>%1</b>").arg(all), " align=\"center\"") + QStringLiteral("</tr>\n");
     return html + QStringLiteral("</table>\n");
 }
+
+QString commands()
+{
+    QString html;
+    for (Station station : lesson::kStations) {
+        std::array<lesson::AggregateConnection, 2> byPorts =
+            lesson::registration(station).connections;
+        std::sort(byPorts.begin(), byPorts.end(),
+                  [](const auto& a, const auto& b) { return qstrcmp(a.ports, b.ports) < 0; });
+        html +=
+            QStringLiteral(
+                "<p><b>Станция %1</b> (%2): %3 ведут к станции %4, %5 — к станции %6.</p>\n")
+                .arg(lesson::stationLetter(station), lesson::ipAddress(station),
+                     portGroupText(byPorts[0].ports), lesson::stationLetter(byPorts[0].partner),
+                     portGroupText(byPorts[1].ports), lesson::stationLetter(byPorts[1].partner));
+        const std::vector<std::array<QString, 4>> accepted = lesson::acceptedCommands(station);
+        html += commandLines(accepted.front());
+        for (std::size_t i = 1; i < accepted.size(); ++i)
+            html +=
+                QStringLiteral("<p class=\"note\">Стенд принимает для станции %1 и прежнюю "
+                               "запись двух последних строк, которую могут приводить раздаточные "
+                               "материалы занятия: <code>%2</code>, затем <code>%3</code>. Она "
+                               "не следует подписям линий, и учиться по ней не нужно.</p>\n")
+                    .arg(lesson::stationLetter(station), accepted[i][2].toHtmlEscaped(),
+                         accepted[i][3].toHtmlEscaped());
+    }
+    return html;
+}
+
+namespace {
+
+// The numbers of the hand-written prose by name, each counted from the lesson's tables.
+std::map<QString, QString> counts()
+{
+    using lesson::Channel;
+    using lesson::ConnectionKind;
+    using lesson::Direction;
+    const std::vector<Channel>& all = lesson::channels();
+    const auto in = [&](Direction d) {
+        return count(all, [d](const Channel& c) { return c.direction == d; });
+    };
+    const auto remoteFrom = [&](Station s) {
+        return count(all, [s](const Channel& c) {
+            return c.kind == ConnectionKind::RemoteExchange && c.origin.station == s;
+        });
+    };
+    const int remotePorts = lesson::cardPorts(Card::AL4);
+    int fieldTimeslots = 0;
+    for (int t = 0; t < lesson::kTimeslots; ++t)
+        fieldTimeslots += lesson::isIdleTimeslot(t) ? 0 : 1;
+    std::map<QString, QString> values{
+        {QStringLiteral("channels"), number(static_cast<int>(all.size()))},
+        {QStringLiteral("connections"),
+         number(static_cast<int>(lesson::crossConnectPlan().size()))},
+        {QStringLiteral("channels-av"), number(in(Direction::AV))},
+        {QStringLiteral("channels-bg"), number(in(Direction::BG))},
+        {QStringLiteral("channels-ad"), number(in(Direction::AD))},
+        {QStringLiteral("channels-av-bg"), number(in(Direction::AV) + in(Direction::BG))},
+        {QStringLiteral("slots"), number(lesson::kSlotCount)},
+        {QStringLiteral("last-slot"), number(lesson::kSlotCount - 1)},
+        {QStringLiteral("timeslots"), number(lesson::kTimeslots)},
+        {QStringLiteral("last-timeslot"), number(lesson::kTimeslots - 1)},
+        {QStringLiteral("field-timeslots"), number(fieldTimeslots)},
+        {QStringLiteral("ports-top4"), number(lesson::kAggregatePorts)},
+        {QStringLiteral("ports-ak8"), number(lesson::cardPorts(Card::AK8))},
+        {QStringLiteral("ports-al4"), number(lesson::cardPorts(Card::AL4))},
+        {QStringLiteral("ports-s64"), number(lesson::cardPorts(Card::S64x4))},
+        {QStringLiteral("ports-tch4"), number(lesson::cardPorts(Card::TCh4))},
+        {QStringLiteral("ports-mb4"), number(lesson::cardPorts(Card::MB4))},
+        {QStringLiteral("ports-lan"), number(lesson::kLanPorts)},
+        {QStringLiteral("last-lan-port"), number(lesson::kLanPorts - 1)},
+        {QStringLiteral("remote-from-a"), number(remoteFrom(Station::A))},
+        {QStringLiteral("remote-blocks-a"),
+         number((remoteFrom(Station::A) + remotePorts - 1) / remotePorts)},
+        {QStringLiteral("remote-av"),
+         number(lesson::channelCount(Direction::AV, ConnectionKind::RemoteExchange))},
+        {QStringLiteral("remote-ad"),
+         number(lesson::channelCount(Direction::AD, ConnectionKind::RemoteExchange))},
+        {QStringLiteral("b-free-cells-towards-a"), number(freeCellsInSecondHalf(Station::B, 0, 1))},
+        {QStringLiteral("questions-asked"), number(lesson::TestRun::kAsked)},
+        {QStringLiteral("questions"), number(lesson::kBankSize)},
+    };
+    for (Station s : lesson::kStations) {
+        const QString latin = QString(QLatin1Char(lesson::stationLatinLetter(s))).toLower();
+        values[QStringLiteral("al4-cards-") + latin] = number(cardsOf(s, Card::AL4));
+        values[QStringLiteral("lan-ports-") + latin] = lanPortsUsed(s);
+    }
+    return values;
+}
+
+} // namespace
 
 QString fillTemplate(const QString& text, QString* error)
 {
@@ -328,10 +501,11 @@ QString fillTemplate(const QString& text, QString* error)
         {QStringLiteral("slot-plans"), slotPlans},
         {QStringLiteral("card-needs"), cardNeeds},
         {QStringLiteral("capacity"), capacity},
+        {QStringLiteral("commands"), commands},
     };
     static const QRegularExpression marker(QStringLiteral("^<!--@([a-z-]+)@-->$"),
                                            QRegularExpression::MultilineOption);
-    QString result;
+    QString withChapters;
     std::map<QString, int> seen;
     qsizetype from = 0;
     for (auto it = marker.globalMatch(text); it.hasNext();) {
@@ -342,17 +516,36 @@ QString fillTemplate(const QString& text, QString* error)
             return {};
         }
         ++seen[chapter->first];
-        result += text.mid(from, m.capturedStart() - from);
-        result += chapter->second();
+        withChapters += text.mid(from, m.capturedStart() - from);
+        withChapters += chapter->second();
         from = m.capturedEnd() + 1; // the marker's line break goes with it
     }
-    result += text.mid(from);
+    withChapters += text.mid(from);
     for (const auto& [name, make] : chapters)
         if (seen[name] != 1) {
             *error = QStringLiteral("the marker <!--@%1@--> must stand once").arg(name);
             return {};
         }
-    return result;
+
+    // Each number keeps its name in a comment before it, so that the page can be held against
+    // the lesson's tables once built. Not after it: the HTML view drops a blank that follows a
+    // comment.
+    const std::map<QString, QString> values = counts();
+    static const QRegularExpression number(QStringLiteral("<!--#([a-z0-9-]+)#-->"));
+    QString result;
+    from = 0;
+    for (auto it = number.globalMatch(withChapters); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto value = values.find(m.captured(1));
+        if (value == values.end()) {
+            *error = QStringLiteral("unknown number ") + m.captured(0);
+            return {};
+        }
+        result += withChapters.mid(from, m.capturedStart() - from);
+        result += QStringLiteral("<!--#%1-->%2").arg(value->first, value->second);
+        from = m.capturedEnd();
+    }
+    return result + withChapters.mid(from);
 }
 
 } // namespace theory

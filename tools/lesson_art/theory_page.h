@@ -14,9 +14,12 @@ QString slotPlans();
 QString cardNeeds();
 // Channels per connection kind and direction.
 QString capacity();
+// The lines that register each station, with the port groups its links use.
+QString commands();
 
 // The template with every marker "<!--@name@-->" on a line of its own replaced by its
-// chapter; an unknown or missing marker is an error (empty result, `error` set).
+// chapter, and every "<!--#name#-->" by its number as "<!--#name-->88"; an unknown
+// or missing chapter and an unknown number are errors (empty result, `error` set).
 QString fillTemplate(const QString& text, QString* error);
 
 } // namespace theory
