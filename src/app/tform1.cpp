@@ -54,7 +54,8 @@ const char* const kButtonTabs =
 
 } // namespace
 
-TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds) : quizSeeds_(std::move(quizSeeds))
+TForm1::TForm1(lesson::TestRun::SeedSource quizSeeds, lesson::CheckHints checkHints)
+    : quizSeeds_(std::move(quizSeeds)), checkHints_(checkHints)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(
@@ -133,7 +134,7 @@ void TForm1::finishBuilding()
     muxConfig_ = new mux::MuxConfigPage;
     place(MuxConfigPage, muxConfig_);
     place(SwitchingPage, new switching::SwitchingPage(crossConnectFields_));
-    place(IndicationPage, new indication::IndicationPage(crossConnectFields_));
+    place(IndicationPage, new indication::IndicationPage(crossConnectFields_, checkHints_));
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
     place(QuizPage, quiz_);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lesson/check_explanation.h"
 #include "lesson/cross_connect_field.h"
 #include "lesson/test_run.h"
 
@@ -45,8 +46,10 @@ public:
     // The page shown at start-up gets its controls at once, the other pages right after the
     // window's first frame, so that it shows sooner, or at once if a page change comes first.
     // An activation before then reloads the theory page as soon as it exists.
-    // `quizSeeds` gives the seed of each knowledge test's shuffle; tests fix it.
-    explicit TForm1(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed);
+    // `quizSeeds` gives the seed of each knowledge test's shuffle; tests fix it. `checkHints`
+    // says whether the channel checks explain their verdicts.
+    explicit TForm1(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed,
+                    lesson::CheckHints checkHints = lesson::CheckHints::Shown);
 
     // Gives the other pages their controls now, for code that reads them before the window's
     // first frame.
@@ -96,6 +99,7 @@ private:
     mux::MuxConfigPage* muxConfig_ = nullptr;
     quiz::QuizPage* quiz_ = nullptr;
     lesson::TestRun::SeedSource quizSeeds_;
+    lesson::CheckHints checkHints_;
     bool pagesBuilt_ = false;
     bool shownBefore_ = false;
     bool navigateWhenBuilt_ = false;

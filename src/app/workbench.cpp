@@ -31,8 +31,8 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds)
-    : form1(std::move(quizSeeds)), form2([this] { form1.bringToFront(); })
+Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds, lesson::CheckHints checkHints)
+    : form1(std::move(quizSeeds), checkHints), form2([this] { form1.bringToFront(); })
 {
     form1.setSideWindowOpeners([this] { bringToFront(&form2); }, [this] { bringToFront(&form3); });
     form1.setOverviewOpener([this] { bringToFront(&overview()); });

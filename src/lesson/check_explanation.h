@@ -7,6 +7,9 @@
 
 namespace lesson {
 
+// Whether a verdict comes with its explanation; an examination turns them off.
+enum class CheckHints { Shown, Off };
+
 // What a check tells the trainee beside its verdict, one line each. A broken channel: a line
 // naming the channel by its timeslot at the near end ("Канал А-В: 4ToP 0,0, КИ 7 на станции
 // А"), then one per broken connection along the route, near end first ("станция Б: 4ToP 0,0,
