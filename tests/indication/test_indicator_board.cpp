@@ -106,6 +106,7 @@ private Q_SLOTS:
     void litCheckTellsWhereTheChannelBreaks_data();
     void litCheckTellsWhereTheChannelBreaks();
     void keyboardFocusShowsTheTooltip();
+    void screenReaderIsToldOfEveryNewDescription();
     void examinationLeavesTheVerdictAlone();
 };
 
@@ -494,6 +495,39 @@ void IndicatorBoardTest::keyboardFocusShowsTheTooltip()
     QVERIFY(first->toolTip() != second->toolTip());
     QToolTip::hideText();
     QTRY_COMPARE(shownToolTip(), QString());
+}
+
+// Run by test_indication_board_screen_reader, where the toolkit talks to the accessibility bus.
+void IndicatorBoardTest::screenReaderIsToldOfEveryNewDescription()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the accessibility bus: see tests/screen-reader-bus");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    static std::vector<QObject*> changed;
+    changed.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            changed.push_back(event->object());
+    });
+    const auto sent = [](QObject* o) { return std::count(changed.begin(), changed.end(), o); };
+
+    FakeCaptions fields;
+    ShownPage shown(fields);
+    QPushButton* first = shown.button(boardChecks()[0].buttonName);
+    QPushButton* second = shown.button(boardChecks()[1].buttonName);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(sent(first), 1);
+    fields.connect(boardChecks()[0].channel);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(first->accessibleDescription(), QStringLiteral("исправен\nА → Б → В, исправен"));
+    QCOMPARE(sent(first), 2);
+    QCOMPARE(sent(second), 0);
+
+    // The board drawn anew: the verdict is gone, and so is its description.
+    shown.tabs.setCurrentIndex(1);
+    shown.tabs.setCurrentIndex(0);
+    QCOMPARE(sent(first), 3);
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 // The switch reaches the board from the workbench: verdicts come without their explanation.
