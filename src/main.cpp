@@ -51,7 +51,11 @@ int main(int argc, char** argv)
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
-    parser.addOptions({help, version});
+    const QCommandLineOption noHints(
+        QStringLiteral("no-hints"),
+        QStringLiteral("Examination: the channel checks say only whether a channel is sound, "
+                       "not where it breaks."));
+    parser.addOptions({help, version, noHints});
 
     // Help and version need no display. Which other options are Qt's only the application
     // object knows, once it has taken them out of argv; it needs a display to exist.
@@ -88,7 +92,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral(WORKBENCH_APP_ID), QIcon(QStringLiteral(":/icon.svg"))));
     app::setUpApplication(application);
-    app::Workbench workbench;
+    app::Workbench workbench(lesson::clockSeed, parser.isSet(noHints) ? lesson::CheckHints::Off
+                                                                      : lesson::CheckHints::Shown);
     workbench.form1.show();
     return application.exec();
 }

@@ -79,7 +79,9 @@ const TForm1::PageEntry* TForm1::pageTable()
         {SwitchingPage, "TabSheet5", "Распределение коммутационной нагрузки",
          [](TForm1& f) -> QWidget* { return new switching::SwitchingPage(f.lesson_.fields()); }},
         {IndicationPage, "TabSheet4", "Индикация правильности соединения",
-         [](TForm1& f) -> QWidget* { return new indication::IndicationPage(f.lesson_.fields()); }},
+         [](TForm1& f) -> QWidget* {
+             return new indication::IndicationPage(f.lesson_.fields(), f.checkHints_);
+         }},
         {QuizPage, "TabSheet17", "Проверка знаний", [](TForm1& f) -> QWidget* {
              return new quiz::QuizPage(f.lesson_, [&f] { f.selectPage(StartPage); });
          }},
@@ -93,7 +95,8 @@ QString TForm1::pageCaption(Page page)
     return QString::fromUtf8(pageTable()[page].caption);
 }
 
-TForm1::TForm1(lesson::Lesson& lesson) : lesson_(lesson)
+TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
+    : lesson_(lesson), checkHints_(checkHints)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/check_explanation.h"
+
 #include <QWidget>
 
 class QTabWidget;
@@ -36,8 +38,10 @@ public:
 
     // The page shown at start-up gets its controls at once, the other pages right after the
     // window's first frame, so that it shows sooner, or at once if a page change comes first.
-    // An activation before then reloads the theory page as soon as it exists.
-    explicit TForm1(lesson::Lesson& lesson);
+    // An activation before then reloads the theory page as soon as it exists. `checkHints`
+    // says whether the channel checks explain their verdicts.
+    explicit TForm1(lesson::Lesson& lesson,
+                    lesson::CheckHints checkHints = lesson::CheckHints::Shown);
 
     // Gives the other pages their controls now, for code that reads them before the window's
     // first frame.
@@ -72,6 +76,7 @@ private:
     void build(Page page);
 
     lesson::Lesson& lesson_;
+    lesson::CheckHints checkHints_;
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
     bool pagesBuilt_ = false;

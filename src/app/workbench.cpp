@@ -33,8 +33,9 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds)
-    : lesson(std::move(quizSeeds)), form1(lesson), form2([this] { form1.bringToFront(); })
+Workbench::Workbench(lesson::TestRun::SeedSource quizSeeds, lesson::CheckHints checkHints)
+    : lesson(std::move(quizSeeds)), form1(lesson, checkHints),
+      form2([this] { form1.bringToFront(); })
 {
     QObject::connect(&form1, &TForm1::questionnaireRequested, &form2,
                      [this] { bringToFront(&form2); });

@@ -24,7 +24,8 @@ void bringToFront(QWidget* window);
 // page opens them; the lesson's overview at its first opening, since the start does not need
 // it. Closing the main window ends the process; the others close with it.
 struct Workbench {
-    explicit Workbench(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed);
+    explicit Workbench(lesson::TestRun::SeedSource quizSeeds = lesson::clockSeed,
+                       lesson::CheckHints checkHints = lesson::CheckHints::Shown);
 
     // The one overview window, made when first asked for.
     LessonOverview& overview();

@@ -7,7 +7,9 @@
 #include "ui/surface.h"
 #include "ui/widgets.h"
 
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -83,10 +85,31 @@ std::vector<int> checksInTabOrder()
     return order;
 }
 
+// A keyboard user meets the tooltip below the button, where the pointer would have shown it;
+// once the focus has settled, since the toolkit drops a tooltip shown while it moves.
+void showToolTipOf(QPushButton* button)
+{
+    QMetaObject::invokeMethod(
+        button,
+        [button] {
+            if (!button->toolTip().isEmpty())
+                QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
+                                   button->toolTip(), button);
+        },
+        Qt::QueuedConnection);
+}
+
+bool isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 } // namespace
 
-IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* parent)
-    : QWidget(parent), captions_(captions)
+IndicationPage::IndicationPage(const lesson::CaptionSource& captions, lesson::CheckHints hints,
+                               QWidget* parent)
+    : QWidget(parent), captions_(captions), hints_(hints)
 {
     // Created first, so that every label and button lies over it.
     board_ = new ui::Surface(this, QRect(QPoint(0, 0), kBoardSize), drawBoard);
@@ -95,6 +118,7 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* p
     board_->setAccessibleDescription(
         QStringLiteral("Индикатор канала загорается зелёным, если канал соединён верно, и "
                        "красным, если нет"));
+    board_->installEventFilter(this);
 
     addLabels(this);
 
@@ -107,6 +131,7 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* p
         b->setAccessibleName(accessibleNameOf(checks[i].channel));
         checkButtons_[static_cast<std::size_t>(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { CheckButtonClick(i); });
+        b->installEventFilter(this);
         if (previous)
             setTabOrder(previous, b);
         previous = b;
@@ -116,9 +141,36 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, QWidget* p
 void IndicationPage::hideEvent(QHideEvent* event)
 {
     board_->clearMarks();
-    for (QPushButton* b : checkButtons_)
+    for (QPushButton* b : checkButtons_) {
+        b->setToolTip({});
         b->setAccessibleDescription({});
+    }
     QWidget::hideEvent(event);
+}
+
+bool IndicationPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == board_ && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const auto& checks = boardChecks();
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            const QRect indicator = indicatorBox(checks[i].place);
+            const QString tip = checkButtons_[i]->toolTip();
+            if (indicator.contains(help->pos()) && !tip.isEmpty()) {
+                QToolTip::showText(help->globalPos(), tip, board_, indicator);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn &&
+        isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason())) {
+        const auto button = std::find(checkButtons_.begin(), checkButtons_.end(), watched);
+        if (button != checkButtons_.end())
+            showToolTipOf(*button);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void IndicationPage::CheckButtonClick(int check)
@@ -127,10 +179,18 @@ void IndicationPage::CheckButtonClick(int check)
     const lesson::Verdict verdict = lesson::checkChannel(captions_, c);
     const QColor fill = verdict == lesson::Verdict::Green ? ui::colour::Lime : ui::colour::Red;
     board_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
-    // A screen reader hears what the light shows.
-    checkButtons_[static_cast<std::size_t>(check)]->setAccessibleDescription(
-        verdict == lesson::Verdict::Green ? QStringLiteral("исправен")
-                                          : QStringLiteral("неисправен"));
+    // A screen reader hears what the light shows, and where the channel breaks; the tooltip
+    // says the same to the eye, in words that need no colour.
+    const QString word = verdict == lesson::Verdict::Green ? QStringLiteral("исправен")
+                                                           : QStringLiteral("неисправен");
+    const QString hint =
+        hints_ == lesson::CheckHints::Shown ? lesson::explainCheck(captions_, c) : QString();
+    QPushButton* button = checkButtons_[static_cast<std::size_t>(check)];
+    button->setToolTip(hint.isEmpty() ? word : hint);
+    button->setAccessibleDescription(hint.isEmpty() ? word : word + QLatin1Char('\n') + hint);
+    // Pressed from the keyboard: its new tooltip shows as it would on taking the focus.
+    if (button->hasFocus() && !button->underMouse())
+        showToolTipOf(button);
 }
 
 } // namespace indication

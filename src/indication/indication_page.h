@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/cell.h"
+#include "lesson/check_explanation.h"
 
 #include <QWidget>
 
@@ -16,22 +17,29 @@ namespace indication {
 
 // The indicator board with one check per channel; reads the cross-connect captions only.
 // A verdict is a mark on the board: it shows at once and is gone the next time the page is
-// shown, when every indicator is grey again.
+// shown, when every indicator is grey again. A lit indicator and its button carry a tooltip
+// and an accessible description: the verdict, with `hints` where the channel breaks.
 class IndicationPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit IndicationPage(const lesson::CaptionSource& captions, QWidget* parent = nullptr);
+    explicit IndicationPage(const lesson::CaptionSource& captions,
+                            lesson::CheckHints hints = lesson::CheckHints::Shown,
+                            QWidget* parent = nullptr);
 
 protected:
     // Leaving the page or minimising the window: the board is drawn anew when it comes back.
     void hideEvent(QHideEvent* event) override;
+    // The tooltip of a lit indicator, which is paint, not a widget; a button's tooltip at
+    // once when it takes the focus from the keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The click on the "Проверить" button of check `check` (into boardChecks()).
     void CheckButtonClick(int check);
 
     const lesson::CaptionSource& captions_;
+    const lesson::CheckHints hints_;
     ui::Surface* board_;
     // The "Проверить" buttons by check: each describes the verdict its indicator shows.
     std::vector<QPushButton*> checkButtons_;

@@ -30,4 +30,15 @@ std::vector<Cell> fieldCells(Station station)
     return cells;
 }
 
+QString cellName(const Cell& cell)
+{
+    if (cell.kind == Cell::Kind::Aggregate)
+        return cardName(Card::ToP4) + QStringLiteral(" 0,%1, КИ %2").arg(cell.row).arg(cell.index);
+    const Card card = slotPlan(cell.station)[cell.row];
+    const QString port = QStringLiteral("порт %1").arg(cell.index);
+    if (card == Card::Lan)
+        return cardName(card) + QStringLiteral(" (слот %1), ").arg(cell.row) + port;
+    return QStringLiteral("слот %1 «%2», ").arg(cell.row).arg(cardName(card)) + port;
+}
+
 } // namespace lesson

@@ -52,4 +52,8 @@ std::vector<CardPanel> cardPanels(Station station);
 // panels left to right, each top to bottom.
 std::vector<Cell> fieldCells(Station station);
 
+// A cell as the theory's plan names it, so that the trainee can look it up there:
+// "4ToP 0,2, КИ 17", "слот 1 «8АК», порт 0", "LAN (слот 8), порт 6".
+QString cellName(const Cell& cell);
+
 } // namespace lesson

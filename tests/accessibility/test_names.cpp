@@ -255,9 +255,17 @@ private Q_SLOTS:
 
         QTest::mouseClick(check, Qt::LeftButton);
         QTest::mouseClick(other, Qt::LeftButton);
-        // Б and В are not connected yet: the channel is faulty.
-        QCOMPARE(accessibleText(check, QAccessible::Description), QStringLiteral("неисправен"));
-        QCOMPARE(accessibleText(other, QAccessible::Description), QStringLiteral("неисправен"));
+        // Б and В are not connected yet: the channel is faulty, and the description says where.
+        QCOMPARE(accessibleText(check, QAccessible::Description),
+                 QStringLiteral("неисправен\n"
+                                "Канал А-В: 4ToP 0,0, КИ 1 на станции А\n"
+                                "станция Б: 4ToP 0,0, КИ 1 не соединён\n"
+                                "станция В: 4ToP 0,2, КИ 17 не соединён"));
+        QCOMPARE(accessibleText(other, QAccessible::Description),
+                 QStringLiteral("неисправен\n"
+                                "Канал А-Д: 4ToP 0,2, КИ 30 на станции А\n"
+                                "станция А: слот 14 «4МБ», порт 3 не соединён\n"
+                                "станция Д: 4ToP 0,2, КИ 30 не соединён"));
 
         // Leaving the page turns the board grey, and the verdicts go with the lights.
         form1.selectPage(TForm1::CapacityPage);

@@ -7,12 +7,15 @@
 #include "workbench_fixture.h"
 #include "workbench_test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 using indication::BoardCheck;
@@ -21,6 +24,8 @@ using indication::BoardPlace;
 using indication::IndicationPage;
 using indication::kSections;
 using lesson::Direction;
+
+Q_DECLARE_METATYPE(lesson::CheckHints)
 
 namespace {
 
@@ -50,7 +55,9 @@ bool blackNear(const QImage& image, QPoint at)
 
 // The page inside a page set with one other page, shown at full size.
 struct ShownPage {
-    explicit ShownPage(const lesson::CaptionSource& captions) : page(new IndicationPage(captions))
+    explicit ShownPage(const lesson::CaptionSource& captions,
+                       lesson::CheckHints hints = lesson::CheckHints::Shown)
+        : page(new IndicationPage(captions, hints))
     {
         tabs.addTab(page, QStringLiteral("Индикация"));
         tabs.addTab(new QWidget, QStringLiteral("Другая"));
@@ -64,6 +71,19 @@ struct ShownPage {
     QTabWidget tabs;
     IndicationPage* page;
 };
+
+// The pointer resting at `at` on `widget`, as the toolkit tells a widget to show its tooltip.
+void restPointer(QWidget* widget, QPoint at)
+{
+    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rest);
+}
+
+// The tooltip on screen, or none once it has gone.
+QString shownToolTip()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 } // namespace
 
@@ -83,6 +103,11 @@ private Q_SLOTS:
     void verdictShowsAtOnceAndIsGoneOnTheNextShowing_data();
     void verdictShowsAtOnceAndIsGoneOnTheNextShowing();
     void mainWindowShowsTheBoardGreyAfterAnotherPage();
+    void litCheckTellsWhereTheChannelBreaks_data();
+    void litCheckTellsWhereTheChannelBreaks();
+    void keyboardFocusShowsTheTooltip();
+    void screenReaderIsToldOfEveryNewDescription();
+    void examinationLeavesTheVerdictAlone();
 };
 
 void IndicatorBoardTest::boardLiesUnderEveryControl()
@@ -353,6 +378,175 @@ void IndicatorBoardTest::mainWindowShowsTheBoardGreyAfterAnotherPage()
     fixture::clickTab(pages, TForm1::IndicationPage);
     QCOMPARE(pages->currentWidget(), page);
     QCOMPARE(page->grab().toImage().pixelColor(centre), ui::colour::Gray);
+}
+
+void IndicatorBoardTest::litCheckTellsWhereTheChannelBreaks_data()
+{
+    QTest::addColumn<bool>("planCompleted");
+    QTest::addColumn<lesson::CheckHints>("hints");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("description");
+
+    // А-В, "Прямой абонент ЦБ" 1 with only its connection at А made.
+    const QString broken = QStringLiteral("Канал А-В: 4ToP 0,0, КИ 1 на станции А\n"
+                                          "станция Б: 4ToP 0,0, КИ 1 не соединён\n"
+                                          "станция В: 4ToP 0,2, КИ 17 не соединён");
+    const QString sound = QStringLiteral("А → Б → В, исправен");
+    QTest::newRow("red") << false << lesson::CheckHints::Shown << broken
+                         << QStringLiteral("неисправен\n") + broken;
+    QTest::newRow("lime") << true << lesson::CheckHints::Shown << sound
+                          << QStringLiteral("исправен\n") + sound;
+    QTest::newRow("red, examination")
+        << false << lesson::CheckHints::Off << QStringLiteral("неисправен")
+        << QStringLiteral("неисправен");
+    QTest::newRow("lime, examination") << true << lesson::CheckHints::Off
+                                       << QStringLiteral("исправен") << QStringLiteral("исправен");
+}
+
+// The tooltip shows on the button and on its painted indicator while the light shows the
+// verdict, and the description says it to a screen reader; a grey indicator says nothing.
+void IndicatorBoardTest::litCheckTellsWhereTheChannelBreaks()
+{
+    QFETCH(bool, planCompleted);
+    QFETCH(lesson::CheckHints, hints);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, description);
+
+    FakeCaptions fields;
+    if (planCompleted)
+        fields = FakeCaptions::completedPlan();
+    else
+        fields.connect(lesson::route(boardChecks().front().channel).pairs[0]);
+    ShownPage shown(fields, hints);
+    const BoardCheck& check = boardChecks().front();
+    QPushButton* button = shown.button(check.buttonName);
+    auto* board = shown.page->findChild<QWidget*>(QStringLiteral("PaintBox10"));
+    const QPoint indicator = centreOf(indication::indicatorBox(check.place));
+    const auto accessible = [button] {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description);
+    };
+    QCOMPARE(button->toolTip(), QString());
+    QCOMPARE(accessible(), QString());
+    restPointer(board, indicator);
+    QCOMPARE(shownToolTip(), QString());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->toolTip(), toolTip);
+    QCOMPARE(accessible(), description);
+
+    restPointer(button, button->rect().center());
+    QTRY_COMPARE(shownToolTip(), toolTip);
+    QToolTip::hideText();
+    QTRY_COMPARE(shownToolTip(), QString());
+    restPointer(board, indicator);
+    QTRY_COMPARE(shownToolTip(), toolTip);
+    // Beside the indicator, or on one still grey, the tooltip goes.
+    restPointer(board, indicator + QPoint(-15, 0));
+    QTRY_COMPARE(shownToolTip(), QString());
+    restPointer(board, centreOf(indication::indicatorBox(boardChecks()[1].place)));
+    QCOMPARE(shownToolTip(), QString());
+
+    // The board drawn anew: grey, silent, and a screen reader is told.
+    shown.tabs.setCurrentIndex(1);
+    shown.tabs.setCurrentIndex(0);
+    QCOMPARE(button->toolTip(), QString());
+    QCOMPARE(accessible(), QString());
+    restPointer(board, indicator);
+    QCOMPARE(shownToolTip(), QString());
+}
+
+// The indicator is paint, so a keyboard user meets the tooltip when the button takes the
+// focus, and again when a press lights it anew; a click's focus leaves it to the pointer.
+void IndicatorBoardTest::keyboardFocusShowsTheTooltip()
+{
+    const FakeCaptions untouched;
+    ShownPage shown(untouched);
+    QApplication::setActiveWindow(&shown.tabs);
+    QVERIFY(QTest::qWaitForWindowActive(&shown.tabs));
+    QPushButton* first = shown.button(boardChecks()[0].buttonName);
+    QPushButton* second = shown.button(boardChecks()[1].buttonName);
+
+    // Grey: nothing to tell.
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(shownToolTip(), QString());
+
+    // Pressed from the keyboard, the new verdict shows at once.
+    QTest::keyClick(second, Qt::Key_Space);
+    QTRY_COMPARE(shownToolTip(), second->toolTip());
+    QVERIFY(second->toolTip().startsWith(QStringLiteral("Канал А-В: ")));
+
+    // A click lights the first and gives it the focus, leaving the tooltip to the pointer.
+    QTest::mouseMove(first);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(first->hasFocus());
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(shownToolTip(), QString());
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    QTRY_COMPARE(shownToolTip(), second->toolTip());
+    QTest::keyClick(second, Qt::Key_Backtab);
+    QVERIFY(first->hasFocus());
+    QTRY_COMPARE(shownToolTip(), first->toolTip());
+    QVERIFY(first->toolTip() != second->toolTip());
+    QToolTip::hideText();
+    QTRY_COMPARE(shownToolTip(), QString());
+}
+
+// Run by test_indication_board_screen_reader, where the toolkit talks to the accessibility bus.
+void IndicatorBoardTest::screenReaderIsToldOfEveryNewDescription()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the accessibility bus: see tests/screen-reader-bus");
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    static std::vector<QObject*> changed;
+    changed.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            changed.push_back(event->object());
+    });
+    const auto sent = [](QObject* o) { return std::count(changed.begin(), changed.end(), o); };
+
+    FakeCaptions fields;
+    ShownPage shown(fields);
+    QPushButton* first = shown.button(boardChecks()[0].buttonName);
+    QPushButton* second = shown.button(boardChecks()[1].buttonName);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(sent(first), 1);
+    fields.connect(boardChecks()[0].channel);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(first->accessibleDescription(), QStringLiteral("исправен\nА → Б → В, исправен"));
+    QCOMPARE(sent(first), 2);
+    QCOMPARE(sent(second), 0);
+
+    // The board drawn anew: the verdict is gone, and so is its description.
+    shown.tabs.setCurrentIndex(1);
+    shown.tabs.setCurrentIndex(0);
+    QCOMPARE(sent(first), 3);
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+// The switch reaches the board from the workbench: verdicts come without their explanation.
+void IndicatorBoardTest::examinationLeavesTheVerdictAlone()
+{
+    for (const lesson::CheckHints hints : {lesson::CheckHints::Shown, lesson::CheckHints::Off}) {
+        app::Workbench workbench(lesson::clockSeed, hints);
+        TForm1& form1 = workbench.form1;
+        form1.resize(1300, 800);
+        QVERIFY(workbench_test::showWithAllPages(form1));
+        fixture::clickTab(form1.pageControl(), TForm1::IndicationPage);
+        auto* button = form1.findChild<QPushButton*>(QStringLiteral("Button1032"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const bool examination = hints == lesson::CheckHints::Off;
+        QCOMPARE(button->toolTip() == QStringLiteral("неисправен"), examination);
+        QCOMPARE(button->accessibleDescription() == QStringLiteral("неисправен"), examination);
+        QVERIFY(button->accessibleDescription().startsWith(QStringLiteral("неисправен")));
+    }
 }
 
 WORKBENCH_TEST_MAIN(IndicatorBoardTest)
