@@ -32,13 +32,18 @@ std::vector<Cell> fieldCells(Station station)
 
 QString cellName(const Cell& cell)
 {
-    if (cell.kind == Cell::Kind::Aggregate)
-        return cardName(Card::ToP4) + QStringLiteral(" 0,%1, КИ %2").arg(cell.row).arg(cell.index);
-    const Card card = slotPlan(cell.station)[cell.row];
-    const QString port = QStringLiteral("порт %1").arg(cell.index);
+    return cellsName(cell, QString::number(cell.index), false);
+}
+
+QString cellsName(const Cell& first, const QString& indices, bool several)
+{
+    if (first.kind == Cell::Kind::Aggregate)
+        return cardName(Card::ToP4) + QStringLiteral(" 0,%1, КИ ").arg(first.row) + indices;
+    const Card card = slotPlan(first.station)[first.row];
+    const QString ports = (several ? QStringLiteral("порты ") : QStringLiteral("порт ")) + indices;
     if (card == Card::Lan)
-        return cardName(card) + QStringLiteral(" (слот %1), ").arg(cell.row) + port;
-    return QStringLiteral("слот %1 «%2», ").arg(cell.row).arg(cardName(card)) + port;
+        return cardName(card) + QStringLiteral(" (слот %1), ").arg(first.row) + ports;
+    return QStringLiteral("слот %1 «%2», ").arg(first.row).arg(cardName(card)) + ports;
 }
 
 } // namespace lesson

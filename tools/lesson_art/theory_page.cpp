@@ -69,22 +69,8 @@ int fieldPorts(Card card)
 // Cells of one aggregate port or of one card, all of one station, as the field labels them.
 QString cellsText(const std::vector<Cell>& cells)
 {
-    const Cell& first = cells.front();
-    const QString list = listText(indices(cells));
-    if (first.kind == Cell::Kind::Aggregate)
-        return QStringLiteral("%1 0,%2, КИ %3")
-            .arg(lesson::cardName(Card::ToP4))
-            .arg(first.row)
-            .arg(list);
-    const QString ports = cells.size() == 1 ? QStringLiteral("порт ") : QStringLiteral("порты ");
-    const Card card = cardInSlot(first.station, first.row);
-    if (card == Card::Lan)
-        return QStringLiteral("%1 (слот %2), ").arg(lesson::cardName(card)).arg(first.row) + ports +
-               list;
-    return QStringLiteral("слот %1 «%2», ")
-               .arg(first.row)
-               .arg(lesson::cardName(card).toHtmlEscaped()) +
-           ports + list;
+    return lesson::cellsName(cells.front(), listText(indices(cells)), cells.size() > 1)
+        .toHtmlEscaped();
 }
 
 // The captions the partners show: "«1-0» … «1-4»" for a run, else each one.
