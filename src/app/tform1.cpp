@@ -127,6 +127,10 @@ void TForm1::finishBuilding()
     theory_ = new app::HtmlView(QStringLiteral("1.htm"), nullptr);
     theory_->setAccessibleName(QStringLiteral("Теория"));
     place(TheoryPage, theory_);
+    // Before the other pages: what reading the page needs only for a moment then serves them,
+    // instead of adding to the memory they take.
+    if (navigateWhenBuilt_)
+        theory_->navigate();
     registration_ = new network::RegistrationPage;
     place(RegistrationPage, registration_);
     place(CapacityPage, new network::CapacityPage);
@@ -137,8 +141,6 @@ void TForm1::finishBuilding()
     quiz_ = new quiz::QuizPage([this] { selectPage(StartPage); }, std::move(quizSeeds_));
     place(QuizPage, quiz_);
 
-    if (navigateWhenBuilt_)
-        theory_->navigate();
     Q_EMIT allPagesBuilt();
 }
 
