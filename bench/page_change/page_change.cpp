@@ -15,7 +15,8 @@
 namespace {
 
 constexpr int kRuns = 30;
-constexpr const char* kTarget = "p95<16";
+// Within one frame of a 120 Hz screen.
+constexpr const char* kTarget = "p95<8.3";
 
 // Clicks each tab kRuns times, each time coming from the next tab (clicked untimed).
 std::vector<std::vector<double>> clickEveryTab(QTabWidget* tabs)
