@@ -9,7 +9,8 @@ function verdict(target, median, p95, baseline, ratio,    op, limit, value) {
     op = substr(target, RSTART, RLENGTH)
     limit = substr(target, RSTART + RLENGTH) + 0
     what = substr(target, 1, RSTART - 1)
-    if (what == "ratio") { if (!number(ratio)) return "n/a"; value = ratio }
+    # The ratio column is rounded text; the target holds for the ratio itself, as a number.
+    if (what == "ratio") { if (!number(ratio)) return "n/a"; value = median / baseline }
     else if (what == "speedup") { if (!number(ratio)) return "n/a"; value = baseline / median }
     else if (what == "delta") { if (!number(baseline)) return "n/a"; value = median - baseline }
     else if (what == "p95") value = p95

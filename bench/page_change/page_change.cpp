@@ -3,9 +3,11 @@
 // against the same click on a bare tab widget with empty pages.
 #include "harness.h"
 
+#include "app/html_view.h"
 #include "app/workbench.h"
 #include "lesson/station.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
@@ -15,7 +17,8 @@
 namespace {
 
 constexpr int kRuns = 30;
-constexpr const char* kTarget = "p95<16";
+// Within one frame of a 120 Hz screen.
+constexpr const char* kTarget = "p95<8.3";
 
 // Clicks each tab kRuns times, each time coming from the next tab (clicked untimed).
 std::vector<std::vector<double>> clickEveryTab(QTabWidget* tabs)
@@ -72,6 +75,14 @@ int main(int argc, char** argv)
     const auto workbench = bench::openWorkbench();
     TForm1& form = workbench->form1;
     QTabWidget* pages = form.pageControl();
+
+    // Shown for the first time, the theory page lays out what it shows at once and the rest
+    // in steps from the event loop over the next moments, while the trainee reads; laid out
+    // whole before the clicks, so that those steps land in no tab's figure.
+    if (auto* theory = form.findChild<app::HtmlView*>()) {
+        bench::showPagesOf(form, theory);
+        theory->document()->documentLayout()->documentSize();
+    }
 
     const std::vector<double> baseline = bareTabClicks(*pages, form.size());
     form.raise();

@@ -116,7 +116,7 @@ int main()
     bench::report(QStringLiteral("startup: every page built before the first frame"), wholeTime,
                   labelTime, "ms", "-");
     bench::report(QStringLiteral("startup: peak resident memory, every page built"), memory,
-                  labelMemory, "MB", "delta<=30");
+                  labelMemory, "MB", "delta<=11");
     bench::report(QStringLiteral("startup: peak resident memory against an empty window"), memory,
                   emptyMemory, "MB", "-");
     return 0;

@@ -1,27 +1,46 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTextBrowser>
+
+#include <optional>
+#include <vector>
 
 namespace app {
 
 // The path of one of the lesson's HTML pages: the folder "html" beside the executable.
 QString lessonHtmlPath(const QString& fileName);
 
-// Shows one of the lesson's HTML pages; navigate() loads it afresh each time.
+// Shows one of the lesson's HTML pages; navigate() shows it afresh each time.
 class HtmlView : public QTextBrowser {
     Q_OBJECT
 
 public:
     HtmlView(const QString& fileName, QWidget* parent);
 
+    // The page as its files are now, at its top, nothing selected. When the page and every
+    // figure it shows still have the bytes shown, the laid-out page stays: laying it out again
+    // would look the same and cost a frame or more.
     void navigate();
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    // A file as it was read for the page shown; no bytes: it could not be read.
+    struct ReadFile {
+        QString path;
+        std::optional<QByteArray> bytes;
+    };
+
+    std::optional<QByteArray> read(const QString& path);
+    bool showsUnchanged(const QUrl& url) const;
+
     QString fileName_;
+    // The page's document and its figures in the order they were read, since its last load.
+    std::vector<ReadFile> shown_;
+    qreal shownPixelRatio_ = 0;
 };
 
 } // namespace app

@@ -153,11 +153,14 @@ void TForm1::finishBuilding()
     if (pagesBuilt_)
         return;
     pagesBuilt_ = true;
-    for (int page = 0; page < PageCount; ++page)
+    for (int page = 0; page < PageCount; ++page) {
         if (page != kOpeningPage)
             build(Page(page));
-    if (navigateWhenBuilt_)
-        theory_->navigate();
+        // The theory page is read before the pages after it are built: what reading it needs
+        // only for a moment then serves them, instead of adding to the memory they take.
+        if (page == TheoryPage && navigateWhenBuilt_)
+            theory_->navigate();
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)

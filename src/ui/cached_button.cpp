@@ -20,7 +20,8 @@ struct Look {
     qreal pixelRatio;
     uint state;
     uint features;
-    qint64 palette;
+    // By its colours: every button resolves a palette of its own, equal to its neighbours'.
+    QPalette palette;
     QString font;
     QString text;
 
@@ -30,7 +31,7 @@ struct Look {
 size_t qHash(const Look& look, size_t seed = 0)
 {
     return qHashMulti(seed, look.size.width(), look.size.height(), look.state, look.features,
-                      look.palette, look.text);
+                      look.text);
 }
 
 // The pictures of all looks seen, dropped with the application (pixmaps must not outlive it).
@@ -43,7 +44,7 @@ QHash<Look, QPixmap>& pictures()
     return *all;
 }
 
-// Captions, fonts and states are few; palettes change rarely, but each change leaves
+// Captions, fonts, states and palettes are few; a palette changed at run time leaves
 // pictures that are never asked for again, so a full cache starts afresh.
 QPixmap& pictureOf(const Look& look, bool& isNew)
 {
@@ -88,7 +89,7 @@ void CachedButton::paintEvent(QPaintEvent*)
                     ratio,
                     static_cast<uint>(option.state),
                     static_cast<uint>(option.features),
-                    option.palette.cacheKey(),
+                    option.palette,
                     fontKey_,
                     option.text};
     bool isNew = false;

@@ -18,6 +18,12 @@ QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& fon
     l->setText(text);
     setTextColour(l, colour);
     l->move(pos);
+    // An empty label shows nothing and is sized when it gets its text; measuring it now would
+    // load its font before the window's first frame for nothing.
+    if (text.isEmpty()) {
+        l->resize(0, 0);
+        return l;
+    }
     // Many labels repeat a text in a font (every station's field has the same row and card
     // captions); the text is laid out once for its size, not once per label.
     static QHash<QString, QSize> sizes;

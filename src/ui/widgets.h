@@ -14,7 +14,8 @@ namespace ui {
 
 // The pages are laid out in fixed pixel positions; these builders place one control each.
 
-// A label at `pos`, sized to its text, plain text, transparent over what lies beneath.
+// A label at `pos`, sized to its text (an empty one when it gets a text), plain text,
+// transparent over what lies beneath.
 QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& font,
               const QColor& colour = QColor(0, 0, 0));
 

@@ -16,18 +16,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <type_traits>
@@ -157,6 +161,55 @@ void startRunWithOneAnswer(app::Workbench& workbench, int from)
     clickTab(workbench.form1, from);
     answerOneQuestion(workbench.form1);
     QCOMPARE(testCounter(workbench.form1), QStringLiteral("Вопрос 2 из 20"));
+}
+
+// Writes `bytes` into the file `name` of the lesson's "html" folder beside this test.
+void writeHtmlFile(const char* name, const QByteArray& bytes)
+{
+    QFile file(app::lessonHtmlPath(QString::fromLatin1(name)));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A theory page long enough to scroll, a link to its end, and a figure at its top.
+QByteArray theoryPage(const char* word)
+{
+    QByteArray page = QByteArrayLiteral("<html><body><p><img src=\"figure.png\" width=\"40\" "
+                                        "height=\"40\"/></p><p><a href=\"#end\">") +
+                      word + QByteArrayLiteral("</a></p>");
+    for (int i = 0; i < 200; ++i)
+        page += QByteArrayLiteral("<p>line</p>");
+    return page + QByteArrayLiteral("<p><a name=\"end\">end</a></p></body></html>");
+}
+
+QByteArray figure(QColor colour)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+bool shows(QWidget* view, QColor colour)
+{
+    const QImage shot = view->grab().toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// The main window takes the activation back from the goal window, as from any side window.
+void activateFromInside(app::Workbench& workbench)
+{
+    workbench.form3.show();
+    QVERIFY(QTest::qWaitForWindowActive(&workbench.form3));
+    workbench.form1.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &workbench.form1);
 }
 
 // Every widget of `window`: its place in the tree, class, name, geometry, visibility and text.
@@ -463,6 +516,60 @@ private Q_SLOTS:
         QCOMPARE(view->source(), HtmlFolder::url("elsewhere.htm"));
         workbench.form3.activateWindow();
         QTRY_COMPARE(view->source(), HtmlFolder::url("2.htm"));
+    }
+
+    void theoryShowsItsFilesAsTheyAreAtEveryActivation_data()
+    {
+        QTest::addColumn<bool>("followLink");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unchanged") << false << QString();
+        QTest::newRow("unchanged, after a link inside the page") << true << QString();
+        QTest::newRow("page changed") << false << QStringLiteral("page");
+        QTest::newRow("page changed, after a link inside the page")
+            << true << QStringLiteral("page");
+        QTest::newRow("figure changed") << false << QStringLiteral("figure");
+    }
+
+    void theoryShowsItsFilesAsTheyAreAtEveryActivation()
+    {
+        QFETCH(bool, followLink);
+        QFETCH(QString, change);
+        HtmlFolder html;
+        writeHtmlFile("1.htm", theoryPage("before"));
+        writeHtmlFile("figure.png", figure(Qt::red));
+        app::Workbench workbench;
+        workbench.form1.resize(800, 400);
+        showStartedWorkbench(workbench);
+        workbench.form1.selectPage(TForm1::TheoryPage);
+        auto* view = static_cast<app::HtmlView*>(theoryView(workbench.form1));
+        QTRY_VERIFY(shows(view, Qt::red));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("before")));
+
+        if (followLink) {
+            QTest::keyClick(view, Qt::Key_Tab);
+            QVERIFY(view->textCursor().hasSelection()); // the link has the keyboard focus
+            QTest::keyClick(view, Qt::Key_Return);
+            QTRY_COMPARE(view->source().fragment(), QStringLiteral("end"));
+        } else {
+            view->selectAll();
+        }
+        QVERIFY(view->verticalScrollBar()->value() > 0 || !followLink);
+        if (change == QLatin1String("page"))
+            writeHtmlFile("1.htm", theoryPage("after"));
+        else if (change == QLatin1String("figure"))
+            writeHtmlFile("figure.png", figure(Qt::green));
+        QSignalSpy rebuilt(view->document(), &QTextDocument::contentsChanged);
+
+        activateFromInside(workbench);
+        QCOMPARE(view->source(), HtmlFolder::url("1.htm"));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QVERIFY(!view->textCursor().hasSelection());
+        const bool pageChanged = change == QLatin1String("page");
+        QCOMPARE(view->toPlainText().contains(QStringLiteral("after")), pageChanged);
+        QCOMPARE(view->toPlainText().contains(QStringLiteral("before")), !pageChanged);
+        QTRY_VERIFY(shows(view, change == QLatin1String("figure") ? Qt::green : Qt::red));
+        // Files with the bytes shown leave the page laid out as it is.
+        QCOMPARE(rebuilt.isEmpty(), change.isEmpty());
     }
 
     void missingHtmlFolderIsNotReportedAndTriedAgain()
