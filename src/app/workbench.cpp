@@ -1,5 +1,6 @@
 #include "app/workbench.h"
 
+#include "ui/accessible_roles.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/pane_style.h"
@@ -13,6 +14,7 @@ namespace app {
 void setUpApplication(QApplication& application)
 {
     ui::installFontSubstitutes();
+    ui::installAccessibleRoles();
     application.setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, ui::colour::BtnFace);
