@@ -35,7 +35,7 @@ def stop_of(session, control):
 
 def is_control(control):
     # Containers take the focus only to scroll; a combo box's own edit is the combo box.
-    if control.getRoleName() in ("filler", "panel", "scroll pane", "layered pane"):
+    if control.getRoleName() in ("filler", "scroll pane", "layered pane"):
         return False
     return control.parent.getRoleName() != "combo box"
 
