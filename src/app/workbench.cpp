@@ -1,9 +1,9 @@
 #include "app/workbench.h"
 
-#include "ui/accessible_roles.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/pane_style.h"
+#include "ui/screen_reader.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -14,7 +14,7 @@ namespace app {
 void setUpApplication(QApplication& application)
 {
     ui::installFontSubstitutes();
-    ui::installAccessibleRoles();
+    ui::serveScreenReaders();
     application.setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, ui::colour::BtnFace);

@@ -17,6 +17,7 @@ import time
 # How long any one thing may take; generous, for a loaded two-core machine.
 DEADLINE = 30.0
 PR_SET_CHILD_SUBREAPER = 36
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class Failure(Exception):
@@ -74,6 +75,7 @@ class Desktop:
         self.env = {}
         self.work = None
         self.orca_log = None
+        self._orca_bytes = b""
 
     # -- starting --------------------------------------------------------------------------
 
@@ -231,7 +233,12 @@ class Desktop:
 
     def _start_screen_reader(self):
         self.orca_log = os.path.join(self.work, "orca-debug.out")
-        self._spawn("orca", ["orca", "--replace", "--debug-file", self.orca_log])
+        # The screen reader will not start beside another of the same user, and its
+        # --replace kills every other one on the machine: it runs alone in a process
+        # namespace of its own, which ends with it.
+        self._spawn("orca", [
+            "unshare", "--pid", "--fork", "--mount-proc", "--kill-child",
+            "/usr/bin/python3", os.path.join(HERE, "orca_line_by_line.py"), self.orca_log])
         wait_for(
             lambda: "Orca: Orca is now active" in self.read_orca_log()
             or "SPEECH OUTPUT" in self.read_orca_log(),
@@ -239,11 +246,14 @@ class Desktop:
         )
 
     def read_orca_log(self):
+        """What the screen reader has logged so far; read on from where the last call ended."""
         try:
-            with open(self.orca_log, errors="replace") as log:
-                return log.read()
+            with open(self.orca_log, "rb") as log:
+                log.seek(len(self._orca_bytes))
+                self._orca_bytes += log.read()
         except OSError:
-            return ""
+            pass
+        return self._orca_bytes.decode(errors="replace")
 
     def start(self, name, argv, env=None):
         """Starts a program on this desktop; it is ended with the desktop."""

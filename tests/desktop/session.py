@@ -38,6 +38,7 @@ class Session:
         self.events = []
 
     def __enter__(self):
+        self.program = program()
         self.desktop.__enter__()
         try:
             self._start()
@@ -68,7 +69,7 @@ class Session:
             pyatspi.Registry.registerEventListener(self._on_event, kind)
         self.process = self.desktop.start(
             "workbench",
-            [program()],
+            [self.program],
             {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
         )
         self.app = self.wait(self._application, "the workbench on the accessibility bus")
@@ -194,7 +195,7 @@ class Session:
     def press(self, combination):
         """Presses a combination such as "Tab", "Control_L+Next" or "shift+Tab"."""
         names = combination.split("+")
-        codes = [self.keycode({"shift": "Shift_L", "ctrl": "Control_L"}.get(n, n)) for n in names]
+        codes = [self.keycode({"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}.get(n, n)) for n in names]
         for code in codes:
             self.xtest.fake_input(self.x, self.X.KeyPress, code)
         for code in reversed(codes):
@@ -220,3 +221,35 @@ class Session:
         self.xtest.fake_input(self.x, self.X.ButtonPress, 1)
         self.xtest.fake_input(self.x, self.X.ButtonRelease, 1)
         self.x.sync()
+
+    # -- the lesson ------------------------------------------------------------------------
+
+    def shown_page(self):
+        for tabs in self.descendants(self.main, lambda a: a.getRoleName() == "page tab list"):
+            if tabs.name in PAGES:
+                return PAGES.index(tabs.name)
+        return None
+
+    def open_page(self, page):
+        """Changes the page with Ctrl+PageDown and Ctrl+PageUp, as the trainee would."""
+        while self.shown_page() != page:
+            current = self.shown_page()
+            self.press("ctrl+Next" if page > current else "ctrl+Prior")
+            self.wait(lambda: self.shown_page() != current, "a page change from %s, the focus on %r" % (
+                PAGES[current], self.focused.name if self.focused else None))
+
+    def focus_named(self, name, keys="Tab", limit=300, before_key=lambda: None,
+                    after_key=lambda: None):
+        """Presses `keys` until the focused control's name contains `name`, at most `limit`
+        times; `before_key` and `after_key` run around each press."""
+        for pressed in range(limit + 1):
+            if self.focused is not None and name in self.focused.name:
+                return self.focused
+            if pressed == limit:
+                break
+            before_key()
+            self.press_until_focus(keys, lambda f: True, "the focus to move on from %r" % (
+                self.focused.name if self.focused else None))
+            after_key()
+        raise Failure("%s never reaches %r; at %r" % (
+            keys, name, self.focused.name if self.focused else None))

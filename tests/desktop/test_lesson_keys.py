@@ -9,8 +9,6 @@ from session import MAIN_CAPTION, PAGES, START_PAGE, Session
 SOURCE = "Сетевой узел А, слот 1, 8АК, порт 0"
 TARGET = "Сетевой узел А, поток 0,0, канальный интервал 1"
 OVERVIEW = "Итоги занятия"
-
-
 class LessonKeys(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -20,52 +18,29 @@ class LessonKeys(unittest.TestCase):
     def tearDownClass(cls):
         cls.s.__exit__(None, None, None)
 
-    def shown_page(self):
-        s = self.s
-        for tabs in s.descendants(s.main, lambda a: a.getRoleName() == "page tab list"):
-            if tabs.name in PAGES:
-                return PAGES.index(tabs.name)
-        return None
-
-    def open_page(self, page):
-        s = self.s
-        while self.shown_page() != page:
-            current = self.shown_page()
-            s.press("ctrl+Next" if page > current else "ctrl+Prior")
-            s.wait(lambda: self.shown_page() != current, "a page change from " + PAGES[current])
-
     def tab_to(self, name, keys="Tab", limit=300):
-        """Presses `keys` until the focused control's name contains `name`, at most `limit` times."""
-        s = self.s
-        for pressed in range(limit + 1):
-            if s.focused is not None and name in s.focused.name:
-                return s.focused
-            if pressed == limit:
-                break
-            s.press_until_focus(keys, lambda f: True, "the focus to move on from %r" % (
-                s.focused.name if s.focused else None))
-        self.fail("%s never reaches %r; at %r" % (keys, name, s.focused and s.focused.name))
+        return self.s.focus_named(name, keys, limit)
 
     def events_of(self, kind, source):
         return [e for e in self.s.events if e[0] == kind and e[1] == source]
 
     def test_page_keys_walk_the_pages_both_ways(self):
         s = self.s
-        self.open_page(START_PAGE)
+        self.s.open_page(START_PAGE)
         for keys, step in (("ctrl+Next", 1), ("ctrl+Prior", -1)):
             expected = START_PAGE
             for _ in range(len(PAGES)):
-                before = self.shown_page()
+                before = self.s.shown_page()
                 s.press(keys)
                 expected = (expected + step) % len(PAGES)
-                s.wait(lambda: self.shown_page() != before, "the page after " + PAGES[before])
-                self.assertEqual(self.shown_page(), expected, keys)
+                s.wait(lambda: self.s.shown_page() != before, "the page after " + PAGES[before])
+                self.assertEqual(self.s.shown_page(), expected, keys)
 
     def test_escape_closes_a_side_window(self):
         s = self.s
         for button, caption in (("Регистрация обучаемых", "Анкета"), ("Цель работы", "Цель работы")):
             with self.subTest(caption):
-                self.open_page(0)
+                self.s.open_page(0)
                 self.tab_to(button)
                 s.press("space")
                 window = s.wait(lambda: s.window(caption), "the window " + caption)
@@ -76,7 +51,7 @@ class LessonKeys(unittest.TestCase):
 
     def test_a_cross_connection_by_keys_is_announced_in_the_overview(self):
         s = self.s
-        self.open_page(0)
+        self.s.open_page(0)
         self.tab_to(OVERVIEW)
         s.press("space")
         overview = s.wait(lambda: s.window(OVERVIEW), "the overview")
@@ -87,7 +62,7 @@ class LessonKeys(unittest.TestCase):
         s.activate(MAIN_CAPTION)
 
         # The field is one Tab stop; its cells are walked with the arrows, Home and End.
-        self.open_page(6)
+        self.s.open_page(6)
         self.tab_to("Сетевой узел А, поток")
         self.tab_to(", LAN, ", keys="Down", limit=8)
         self.tab_to("4МБ, порт 0", keys="Down", limit=1)
@@ -108,7 +83,7 @@ class LessonKeys(unittest.TestCase):
 
     def test_a_check_verdict_is_the_description_and_announced(self):
         s = self.s
-        self.open_page(7)
+        self.s.open_page(7)
         check = self.tab_to("Проверить: А-В, Прямой абонент ЦБ, канал 1")
         s.events.clear()
         s.press("space")

@@ -5,7 +5,7 @@ import re
 import unittest
 
 from session import MAIN_CAPTION, PAGES, Session
-from test_tab_walk import is_control, open_page
+from test_tab_walk import is_control
 
 OVERVIEW = "Итоги занятия"
 
@@ -40,7 +40,7 @@ class Names(unittest.TestCase):
     def test_every_control_has_a_name_of_its_own(self):
         for page, caption in enumerate(PAGES):
             with self.subTest(caption):
-                open_page(self.s, page)
+                self.s.open_page(page)
                 controls = self.controls(self.s.main)
                 names = [c.name.strip() for c in controls]
                 self.assertNotIn("", names)
@@ -51,14 +51,14 @@ class Names(unittest.TestCase):
                 self.assertEqual(alike, [])
 
     def test_capacity_numbers_are_named_with_their_kind_and_direction(self):
-        open_page(self.s, 4)
+        self.s.open_page(4)
         names = self.names_on(self.s.main)
         for kind, *numbers in CAPACITY:
             for direction, number in zip(DIRECTIONS, numbers):
                 self.assertIn("%s, направление %s: %s" % (kind, direction, number), names)
 
     def test_every_cell_tells_its_place_and_caption(self):
-        open_page(self.s, 6)
+        self.s.open_page(6)
         cells = [c for c in self.controls(self.s.main)
                  if c.getRoleName() == "push button" and c.name.startswith("Сетевой узел")]
         # Station А's field: four rows of 32, the LAN card's 16 ports, 13 cards of 72 ports.
@@ -69,7 +69,7 @@ class Names(unittest.TestCase):
 
     def test_a_slot_box_gives_its_text(self):
         s = self.s
-        open_page(s, 5)
+        s.open_page(5)
         box = next(c for c in self.controls(s.main) if c.name == "Станция А, слот 15")
         edit = next(c for c in s.focusable(box) if c.getRoleName() == "text")
         while s.focused != box:
@@ -80,7 +80,7 @@ class Names(unittest.TestCase):
 
     def test_the_question_and_its_answers_are_read(self):
         s = self.s
-        open_page(s, 8)
+        s.open_page(8)
         controls = self.controls(s.main)
         question = next(c for c in controls if c.name == "Вопрос")
         self.assertNotEqual(s.text_of(question).strip(), "")
@@ -93,7 +93,7 @@ class Names(unittest.TestCase):
 
     def test_the_overview_names_its_figures(self):
         s = self.s
-        open_page(s, 0)
+        s.open_page(0)
         while s.focused is None or s.focused.name != OVERVIEW:
             s.press_until_focus("Tab", lambda f: True, "Tab on the start page")
         s.press("space")

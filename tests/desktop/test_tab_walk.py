@@ -118,18 +118,6 @@ class TabWalk:
         return "%s %r" % (control.getRoleName(), control.name)
 
 
-def open_page(session, page):
-    s = session
-    def shown():
-        tabs = [t for t in s.descendants(s.main, lambda a: a.getRoleName() == "page tab list")
-                if t.name in PAGES]
-        return tabs[0].name if tabs else None
-    while shown() != PAGES[page]:
-        current = PAGES.index(shown())
-        s.press("ctrl+Next" if page > current else "ctrl+Prior")
-        s.wait(lambda: shown() != PAGES[current], "the page after " + PAGES[current])
-
-
 WINDOW = "filling" if os.environ.get("FILL_SCREEN") else "stored"
 
 
@@ -151,7 +139,7 @@ class TabWalks(unittest.TestCase):
 
 for index, caption in enumerate(PAGES):
     def case(self, index=index):
-        open_page(self.session, index)
+        self.session.open_page(index)
         walk = TabWalk(self.session, index)
         walk.run()
         self.assertEqual(walk.fails, [], "on page %r" % PAGES[index])
