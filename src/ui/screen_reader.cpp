@@ -46,6 +46,23 @@ Arrival& arrival()
     return a;
 }
 
+bool isCaretNews(const QAccessibleEvent* event)
+{
+    return event->type() == QAccessible::TextCaretMoved ||
+           event->type() == QAccessible::TextSelectionChanged;
+}
+
+// A text the program sets moves the caret of a box that the focus may reach a moment later;
+// a screen reader behind on its events then takes that news for the focus, and is silent.
+// Only the focused box's caret is the trainee's (a combo box's edit: the box is focused).
+bool caretOfUnfocusedBox(const QAccessibleEvent* event)
+{
+    if (!isCaretNews(event) || !hasCaret(event->object()))
+        return false;
+    const auto* box = static_cast<const QWidget*>(event->object());
+    return !box->hasFocus() && !(box->parentWidget() && box->parentWidget()->hasFocus());
+}
+
 void deliver(QAccessibleEvent* event)
 {
     // Qt's bridge takes the events only while no handler is installed.
@@ -58,7 +75,8 @@ void tellFocusFirst(QAccessibleEvent* event)
 {
     Arrival& a = arrival();
     if (a.box == nullptr || event->object() != a.box) {
-        deliver(event);
+        if (!caretOfUnfocusedBox(event))
+            deliver(event);
         return;
     }
     switch (event->type()) {
@@ -93,7 +111,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn && hasCaret(watched)) {
+        // Qt tells of the focus only while a screen reader listens.
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive() && hasCaret(watched)) {
             arrival() = {};
             arrival().box = watched;
         }

@@ -10,6 +10,8 @@ namespace ui {
 // - A text box that takes the focus tells of its caret and selection before Qt tells of the
 //   focus; a screen reader then follows the caret silently and takes the focus event for
 //   one it has already seen. That news is held back until the focus has been told.
+//   News of the caret of a box without the focus is dropped: read late, it passes for the
+//   focus in the same way.
 // Qt asks the factories it knows when the application object is made: call this after.
 void serveScreenReaders();
 

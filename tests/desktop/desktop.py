@@ -17,6 +17,7 @@ import time
 # How long any one thing may take; generous, for a loaded two-core machine.
 DEADLINE = 30.0
 PR_SET_CHILD_SUBREAPER = 36
+PR_SET_PDEATHSIG = 1
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -67,6 +68,16 @@ def _children_of(pid):
     return children
 
 
+def _end_with_parent():
+    # Killed without a chance to clean up (a test runner's timeout), the test takes its
+    # processes along.
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def _exit_on_term(signum, frame):
+    raise SystemExit("ended by signal %d" % signum)
+
+
 class Desktop:
     def __init__(self, width=1366, height=768, screen_reader=False):
         self.size = (width, height)
@@ -85,6 +96,7 @@ class Desktop:
         libc = ctypes.CDLL(None, use_errno=True)
         if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
             raise Failure("cannot collect orphaned processes: errno %d" % ctypes.get_errno())
+        signal.signal(signal.SIGTERM, _exit_on_term)
         self.work = tempfile.mkdtemp(prefix="pdh-desktop-")
         try:
             self._start()
@@ -125,7 +137,8 @@ class Desktop:
     def _spawn(self, name, argv, **kwargs):
         log = open(os.path.join(self.work, name + ".log"), "wb")
         process = subprocess.Popen(
-            argv, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, **kwargs
+            argv, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+            preexec_fn=_end_with_parent, **kwargs
         )
         log.close()
         self.started.append((name, process))

@@ -165,11 +165,12 @@ class Session:
         def find():
             for w in self.x.screen().root.query_tree().children:
                 name = w.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
-                if name is not None and name.value.decode() == caption:
+                if (name is not None and name.value.decode() == caption and
+                        w.get_attributes().map_state == self.X.IsViewable):
                     return w
             return None
 
-        return self.wait(find, "the X window " + caption)
+        return self.wait(find, "the X window %s shown" % caption)
 
     def activate(self, caption):
         """Gives the keyboard to the window of that caption, as a window manager would."""

@@ -10,6 +10,8 @@ from session import MAIN_CAPTION, Session
 # The screen reader takes its time over the flood of events of a starting program, and
 # answers each key after some hundred milliseconds; this is the most one answer may take.
 ANSWER = 20
+# The first answer comes after the whole flood of the program's start.
+START = 60
 # What the screen reader says, as its debug log gives it; a text may run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
 
@@ -42,7 +44,7 @@ class ScreenReader(unittest.TestCase):
         self.heard = len(self.spoken())
         self.read_to = len(self.s.desktop.read_orca_log())
 
-    def hears(self, *words):
+    def hears(self, *words, deadline=None):
         """Waits until everything said since `listen` holds each of `words`, in order."""
         def said():
             text = " ".join(self.spoken()[self.heard:])
@@ -54,7 +56,7 @@ class ScreenReader(unittest.TestCase):
             return True
 
         self.s.wait(said, "the screen reader to say %r; it said %r" % (
-            words, self.spoken()[self.heard:]), Deadline(ANSWER))
+            words, self.spoken()[self.heard:]), deadline or Deadline(ANSWER))
 
     def open_page(self, page):
         """Changes the page and lets the screen reader take in what the page change told:
@@ -74,7 +76,7 @@ class ScreenReader(unittest.TestCase):
 
     def test_1_the_window_title_at_start(self):
         self.heard = 0
-        self.hears("Лабораторно-практическое занятие")
+        self.hears("Лабораторно-практическое занятие", deadline=Deadline(START))
 
     def test_2_tab_speaks_the_wavelength_edit(self):
         self.open_page(2)
