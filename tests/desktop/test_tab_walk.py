@@ -18,7 +18,7 @@ PENDING = {
 CELL = re.compile(r"^(Сетевой узел \S+), ")
 
 
-def stop_of(session, control):
+def stop_of(control):
     role = control.getRoleName()
     parent = control.parent
     if role == "page tab list":
@@ -106,13 +106,12 @@ class TabWalk:
             elif fits and not wholly_inside(window, where):
                 self.fails.append("%s at %s is not wholly inside the window %s" % (
                     self.describe(control), where, window))
-        reached = {stop_of(s, c) for c in order}
-        if started is not None and stop_of(s, started) not in reached:
+        reached = {stop_of(c) for c in order}
+        if started is not None and stop_of(started) not in reached:
             self.fails.append("the walk never came back to %s" % self.describe(started))
         for control in s.focusable(s.main):
-            if is_control(control) and stop_of(s, control) not in reached:
+            if is_control(control) and stop_of(control) not in reached:
                 self.fails.append("Tab never reaches %s" % self.describe(control))
-        return order
 
     def describe(self, control):
         return "%s %r" % (control.getRoleName(), control.name)
