@@ -4,6 +4,7 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/pane_style.h"
+#include "ui/screen_reader.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -15,6 +16,7 @@ void setUpApplication(QApplication& application)
 {
     translateQtTexts(application);
     ui::installFontSubstitutes();
+    ui::serveScreenReaders();
     application.setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, ui::colour::BtnFace);

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace ui {
+
+// Makes the workbench speak through a screen reader as its controls are reached:
+// - Screen readers take the nearest "frame" above a focused control for its window and stay
+//   silent while that frame is not active. Qt reports every plain QFrame (our panels) as a
+//   frame and a plain top-level QWidget (our windows) as a filler; the panels are reported
+//   as groupings and the top-level widgets as windows instead.
+// - A text box that takes the focus tells of its caret and selection before Qt tells of the
+//   focus; a screen reader then follows the caret silently and takes the focus event for
+//   one it has already seen. That news is held back until the focus has been told.
+//   News of the caret of a box without the focus is dropped: read late, it passes for the
+//   focus in the same way.
+// Qt asks the factories it knows when the application object is made: call this after.
+void serveScreenReaders();
+
+} // namespace ui

@@ -1,0 +1,256 @@
+"""The workbench on a private desktop, met as its users meet it: the accessibility tree read
+through AT-SPI, keys pressed and the pointer clicked through XTest."""
+
+import os
+
+from desktop import Deadline, Desktop, Failure, wait_for
+
+MAIN_CAPTION = (
+    "Лабораторно-практическое занятие ''Распределение канальной нагрузки в сети PDH, "
+    'режим offline"'
+)
+PAGES = [
+    "Начало",
+    "Теория",
+    "Построение сети",
+    "Прописка соединения ",
+    "Распределение емкости",
+    "Конфигурирование MUX",
+    "Распределение коммутационной нагрузки",
+    "Индикация правильности соединения",
+    "Проверка знаний",
+]
+START_PAGE = 2
+
+
+def program():
+    path = os.environ.get("WORKBENCH_PROGRAM")
+    if not path or not os.access(path, os.X_OK):
+        raise Failure("WORKBENCH_PROGRAM names no program: %r" % path)
+    return path
+
+
+class Session:
+    """One workbench on its own desktop. Use as a context manager."""
+
+    def __init__(self, width=1366, height=768, screen_reader=False):
+        self.desktop = Desktop(width, height, screen_reader)
+        self.events = []
+
+    def __enter__(self):
+        self.program = program()
+        self.desktop.__enter__()
+        try:
+            self._start()
+        except BaseException:
+            self.desktop.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        return self.desktop.__exit__(*exc)
+
+    def _start(self):
+        import pyatspi
+        from gi.repository import GLib
+        from Xlib import X, XK, display
+        from Xlib.ext import xtest
+
+        self.pyatspi, self.GLib = pyatspi, GLib
+        self.X, self.XK, self.xtest = X, XK, xtest
+        self.x = display.Display(self.desktop.env["DISPLAY"])
+        self.focused = None
+        for kind in (
+            "object:state-changed:focused",
+            "object:property-change:accessible-description",
+            "object:property-change:accessible-name",
+            "window:activate",
+        ):
+            pyatspi.Registry.registerEventListener(self._on_event, kind)
+        self.process = self.desktop.start(
+            "workbench",
+            [self.program],
+            {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+        )
+        self.app = self.wait(self._application, "the workbench on the accessibility bus")
+        self.main = self.wait(lambda: self.window(MAIN_CAPTION), "the main window")
+        # No window manager runs here; give the new window the keyboard, as one would.
+        self.activate(MAIN_CAPTION)
+
+    # -- events and waiting ----------------------------------------------------------------
+
+    def _on_event(self, event):
+        if event.type == "object:state-changed:focused":
+            if event.detail1:
+                self.focused = event.source
+            return
+        self.events.append((event.type, event.source))
+
+    def pump(self, seconds):
+        """Handles what the buses and the display have sent, waiting up to `seconds`."""
+        context = self.GLib.MainContext.default()
+        fired = []
+        source = self.GLib.timeout_add(max(1, int(seconds * 1000)), lambda: fired.append(1))
+        context.iteration(True)
+        while context.pending():
+            context.iteration(False)
+        if not fired:
+            self.GLib.source_remove(source)
+
+    def wait(self, condition, what, deadline=None):
+        if self.process.poll() is not None:
+            raise Failure("the workbench ended with %s" % self.process.returncode)
+        return wait_for(condition, what, deadline, step=self.pump)
+
+    def _application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "pdh-workbench" and app.childCount > 0:
+                return app
+        return None
+
+    # -- the tree ------------------------------------------------------------------------
+
+    def window(self, caption):
+        for i in range(self.app.childCount):
+            w = self.app.getChildAtIndex(i)
+            if w is not None and w.name == caption and self.has(w, "showing"):
+                return w
+        return None
+
+    def windows(self):
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+
+    def has(self, accessible, state):
+        return accessible.getState().contains(getattr(self.pyatspi, "STATE_" + state.upper()))
+
+    def extents(self, accessible):
+        e = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+
+    def descendants(self, root, keep=lambda a: True):
+        """Every showing descendant of `root` for which `keep` holds."""
+        found, stack = [], [root]
+        while stack:
+            node = stack.pop()
+            for i in reversed(range(node.childCount)):
+                child = node.getChildAtIndex(i)
+                if child is None or not self.has(child, "showing"):
+                    continue
+                if keep(child):
+                    found.append(child)
+                stack.append(child)
+        return found
+
+    def focusable(self, root):
+        return self.descendants(root, lambda a: self.has(a, "focusable"))
+
+    def value_of(self, accessible):
+        try:
+            return accessible.queryValue().currentValue
+        except NotImplementedError:
+            return None
+
+    def text_of(self, accessible):
+        try:
+            text = accessible.queryText()
+        except NotImplementedError:
+            return ""
+        return text.getText(0, text.characterCount)
+
+    # -- the keyboard --------------------------------------------------------------------
+
+    def _xwindow(self, caption):
+        def find():
+            for w in self.x.screen().root.query_tree().children:
+                name = w.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
+                if (name is not None and name.value.decode() == caption and
+                        w.get_attributes().map_state == self.X.IsViewable):
+                    return w
+            return None
+
+        return self.wait(find, "the X window %s shown" % caption)
+
+    def activate(self, caption):
+        """Gives the keyboard to the window of that caption, as a window manager would."""
+        self._xwindow(caption).set_input_focus(self.X.RevertToParent, self.X.CurrentTime)
+        self.x.sync()
+        self.wait(lambda: (self.window(caption) is not None and
+                           self.has(self.window(caption), "active")),
+                  caption + " active")
+
+    def set_window_geometry(self, x, y, width, height):
+        """Moves and sizes the main window, as a window manager maximising it would."""
+        self._xwindow(MAIN_CAPTION).configure(x=x, y=y, width=width, height=height)
+        self.x.sync()
+        self.wait(lambda: self.extents(self.main) == (x, y, width, height),
+                  "the main window at %d,%d %dx%d" % (x, y, width, height))
+
+    def keycode(self, name):
+        code = self.x.keysym_to_keycode(self.XK.string_to_keysym(name))
+        if not code:
+            raise Failure("no key for " + name)
+        return code
+
+    def press(self, combination):
+        """Presses a combination such as "Tab", "Control_L+Next" or "shift+Tab"."""
+        names = combination.split("+")
+        codes = [self.keycode({"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}.get(n, n)) for n in names]
+        for code in codes:
+            self.xtest.fake_input(self.x, self.X.KeyPress, code)
+        for code in reversed(codes):
+            self.xtest.fake_input(self.x, self.X.KeyRelease, code)
+        self.x.sync()
+
+    def type(self, text):
+        names = {",": "comma", ".": "period", " ": "space", "-": "minus"}
+        for ch in text:
+            self.press(names.get(ch, ch))
+
+    def press_until_focus(self, combination, condition, what):
+        """Presses the keys and waits until the focus meets `condition`."""
+        before = self.focused
+        self.press(combination)
+        return self.wait(
+            lambda: self.focused is not None and self.focused != before and condition(self.focused)
+            and self.focused, what)
+
+    def click(self, accessible):
+        x, y, w, h = self.extents(accessible)
+        self.xtest.fake_input(self.x, self.X.MotionNotify, x=x + w // 2, y=y + h // 2)
+        self.xtest.fake_input(self.x, self.X.ButtonPress, 1)
+        self.xtest.fake_input(self.x, self.X.ButtonRelease, 1)
+        self.x.sync()
+
+    # -- the lesson ------------------------------------------------------------------------
+
+    def shown_page(self):
+        for tabs in self.descendants(self.main, lambda a: a.getRoleName() == "page tab list"):
+            if tabs.name in PAGES:
+                return PAGES.index(tabs.name)
+        return None
+
+    def open_page(self, page):
+        """Changes the page with Ctrl+PageDown and Ctrl+PageUp, as the trainee would."""
+        while self.shown_page() != page:
+            current = self.shown_page()
+            self.press("ctrl+Next" if page > current else "ctrl+Prior")
+            self.wait(lambda: self.shown_page() != current, "a page change from %s, the focus on %r" % (
+                PAGES[current], self.focused.name if self.focused else None))
+
+    def focus_named(self, name, keys="Tab", limit=300, before_key=lambda: None,
+                    after_key=lambda: None):
+        """Presses `keys` until the focused control's name contains `name`, at most `limit`
+        times; `before_key` and `after_key` run around each press."""
+        for pressed in range(limit + 1):
+            if self.focused is not None and name in self.focused.name:
+                return self.focused
+            if pressed == limit:
+                break
+            before_key()
+            self.press_until_focus(keys, lambda f: True, "the focus to move on from %r" % (
+                self.focused.name if self.focused else None))
+            after_key()
+        raise Failure("%s never reaches %r; at %r" % (
+            keys, name, self.focused.name if self.focused else None))
