@@ -9,7 +9,6 @@
 #include "switching/switching_page.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -84,9 +83,7 @@ int main(int argc, char** argv)
     TForm1& form = workbench->form1;
     app::LessonOverview& overview = workbench->overview();
     auto* button = form.findChild<QPushButton*>(QStringLiteral("Button1047"));
-    // Station А's slot 0: each change takes one slot in or out of the count.
-    auto* slot = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    const bool ready = makeWholePlan(form) && button && slot;
+    const bool ready = makeWholePlan(form) && button;
     if (button)
         bench::showPagesOf(form, button);
 
@@ -102,8 +99,14 @@ int main(int argc, char** argv)
     std::vector<double> recounted;
     if (ready) {
         opened = openings(overview, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-        recounted = changes(overview, [slot](int run) {
-            slot->setEditText(run % 2 == 0 ? QStringLiteral("4ToP") : QString());
+        // Station А's slot 0, as the page hands it on: each change takes one slot in or out
+        // of the count, a card chosen from the list or the box emptied by a key.
+        lesson::Lesson& lesson = workbench->lesson;
+        recounted = changes(overview, [&lesson](int run) {
+            if (run % 2 == 0)
+                lesson.chooseSlot(lesson::Station::A, 0, QStringLiteral("4ToP"));
+            else
+                lesson.setSlotText(lesson::Station::A, 0, QString());
         });
     }
     bench::report(QStringLiteral("overview: open from the start page, until painted"), opened,
