@@ -2,6 +2,7 @@
 
 #include "app/workbench.h"
 #include "test_main.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 
@@ -15,6 +16,23 @@ namespace workbench_test {
     return QTest::qWaitForWindowExposed(&form1) &&
            QTest::qWaitFor([&form1] { return form1.pagesBuilt(); });
 }
+
+// The workbench as it opens, shown and active, every message box answered at once.
+struct OpenWorkbench {
+    OpenWorkbench()
+    {
+        ui::setMessagePresenter([](const QString&) {});
+        static_cast<void>(showWithAllPages(form1()));
+        static_cast<void>(QTest::qWaitForWindowActive(&form1()));
+    }
+    ~OpenWorkbench() { ui::setMessagePresenter({}); }
+    OpenWorkbench(const OpenWorkbench&) = delete;
+    OpenWorkbench& operator=(const OpenWorkbench&) = delete;
+
+    TForm1& form1() { return workbench.form1; }
+
+    app::Workbench workbench;
+};
 
 } // namespace workbench_test
 

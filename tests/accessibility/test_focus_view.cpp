@@ -16,18 +16,8 @@
 
 namespace {
 
-// The workbench as it opens, active, every message box answered at once.
-struct Bench {
-    Bench()
-    {
-        ui::setMessagePresenter([](const QString&) {});
-        static_cast<void>(workbench_test::showWithAllPages(form1()));
-        static_cast<void>(QTest::qWaitForWindowActive(&form1()));
-    }
-    ~Bench() { ui::setMessagePresenter({}); }
-
-    TForm1& form1() { return workbench.form1; }
-
+// The workbench as it opens, with the trainee's way into each page.
+struct Bench : workbench_test::OpenWorkbench {
     // The page as the trainee opens it, on station tab `station` where it has station tabs.
     app::PageScrollArea* open(int page, int station)
     {
@@ -43,8 +33,6 @@ struct Bench {
                 type->setCurrentText(QStringLiteral("точка-многоточка"));
         return area;
     }
-
-    app::Workbench workbench;
 };
 
 QString describe(const QWidget* w, const QRect& inView, const QRect& view)

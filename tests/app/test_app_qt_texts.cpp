@@ -18,20 +18,7 @@
 
 namespace {
 
-// The workbench as it opens, active, every message box answered at once.
-struct Bench {
-    Bench()
-    {
-        ui::setMessagePresenter([](const QString&) {});
-        static_cast<void>(workbench_test::showWithAllPages(form1()));
-        static_cast<void>(QTest::qWaitForWindowActive(&form1()));
-    }
-    ~Bench() { ui::setMessagePresenter({}); }
-
-    TForm1& form1() { return workbench.form1; }
-
-    app::Workbench workbench;
-};
+using Bench = workbench_test::OpenWorkbench;
 
 // The entries of every menu shown while it lives, submenus included; each menu is closed
 // again as soon as it shows, also one that runs its own event loop.

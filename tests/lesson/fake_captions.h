@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/cell.h"
+#include "lesson/channel_check.h"
 #include "lesson/channel_plan.h"
 
 #include <map>
@@ -41,3 +42,20 @@ public:
 private:
     std::map<lesson::Cell, QString> shown_;
 };
+
+// The check of channel `number` of `kind` ("ОЦК") in direction `d`.
+inline const lesson::ChannelCheck& checkOf(lesson::Direction d, const QString& kind, int number)
+{
+    for (const lesson::ChannelCheck& c : lesson::channelChecks())
+        if (c.channel.direction == d && lesson::connectionKindName(c.channel.kind) == kind &&
+            c.channel.number == number)
+            return c;
+    qFatal("no such channel");
+}
+
+// "А-В ОЦК 3", for a failing row.
+inline QString nameOf(const lesson::Channel& c)
+{
+    return lesson::directionName(c.direction) + QLatin1Char(' ') +
+           lesson::connectionKindName(c.kind) + QLatin1Char(' ') + QString::number(c.number);
+}

@@ -19,21 +19,6 @@ Q_DECLARE_METATYPE(Direction)
 
 namespace {
 
-const ChannelCheck& checkOf(Direction d, const QString& kind, int number)
-{
-    for (const ChannelCheck& c : lesson::channelChecks())
-        if (c.channel.direction == d && lesson::connectionKindName(c.channel.kind) == kind &&
-            c.channel.number == number)
-            return c;
-    qFatal("no such channel");
-}
-
-QString nameOf(const lesson::Channel& c)
-{
-    return lesson::directionName(c.direction) + QLatin1Char(' ') +
-           lesson::connectionKindName(c.kind) + QLatin1Char(' ') + QString::number(c.number);
-}
-
 } // namespace
 
 class ChannelChecksTest : public QObject {
