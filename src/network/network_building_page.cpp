@@ -95,6 +95,7 @@ NetworkBuildingPage::NetworkBuildingPage(lesson::Lesson& lesson, QWidget* parent
 
     auto* panel = new ui::Panel(this, kPanel);
     panel->setObjectName(QStringLiteral("Panel2"));
+    panel->setAccessibleName(QStringLiteral("Длина волны, в мкМ"));
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
     wavelengthPanel_ = panel;

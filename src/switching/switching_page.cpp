@@ -212,10 +212,12 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
     numbers.setStretch(106);
     ui::label(header, QString::fromLatin1(kTimeslotNumbers), {88, 8}, numbers);
 
-    auto row = [&](int index, const QString& name, const QString& number) {
+    // Each row and card is a group that a screen reader names as its lettering does.
+    auto row = [&](int index, const QString& name, const QString& number, const QString& group) {
         auto* panel = new ui::Panel(
             sheet, {{kRowLeft, kFirstRowTop + kRowHeight * index}, QSize(kRowWidth, kRowHeight)},
             Bevel::Lowered);
+        panel->setAccessibleName(group);
         boldLabel(panel, name, {24, 16}, 11);
         boldLabel(panel, number, {32, 3}, 11);
         return panel;
@@ -223,13 +225,15 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
     auto rowCellPos = [](int k) { return QPoint(kRowCellLeft + kRowCellPitch * k, kRowCellTop); };
 
     for (int port = 0; port < kAggregatePorts; ++port) {
-        QWidget* panel = row(port, lesson::cardName(lesson::Card::ToP4), rowLabel(port));
+        const QString name = lesson::cardName(lesson::Card::ToP4);
+        QWidget* panel = row(port, name, rowLabel(port), name + QLatin1Char(' ') + rowLabel(port));
         for (int t = 0; t < kTimeslots; ++t)
             addCell(panel, field, Cell::aggregate(station, port, t), rowCellPos(t));
     }
     const int lan = lesson::lanSlot(station);
-    QWidget* lanRow =
-        row(kAggregatePorts, lesson::cardName(lesson::Card::Lan), QString::number(lan));
+    const QString lanName = lesson::cardName(lesson::Card::Lan);
+    QWidget* lanRow = row(kAggregatePorts, lanName, QString::number(lan),
+                          lanName + QStringLiteral(" (слот %1)").arg(lan));
     for (int i = 0; i < kLanPorts; ++i)
         addCell(lanRow, field, Cell::port(station, lan, i), rowCellPos(i));
 
@@ -245,6 +249,8 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
                                     {{kCardLeft + kCardPitch * static_cast<int>(k), kCardTop},
                                      QSize(kCardWidth, kCardHeight)},
                                     Bevel::Lowered);
+        panel->setAccessibleName(
+            QStringLiteral("слот %1 «%2»").arg(card.slot).arg(lesson::cardName(card.card)));
         centreLabel(boldLabel(panel, QString::number(card.slot), {}, 17), 8);
         centreLabel(boldLabel(panel, lesson::cardName(card.card), {}, 13), 32);
         for (int p = 0; p < card.ports; ++p)

@@ -3,6 +3,7 @@
 #include "mux/scheme_picture.h"
 #include "quiz/quiz_page.h"
 #include "ui/surface.h"
+#include "ui/widgets.h"
 #include "workbench_test_main.h"
 
 #include <QAbstractButton>
@@ -190,6 +191,27 @@ private Q_SLOTS:
             QCOMPARE(accessibleText(radio, QAccessible::Description),
                      QStringLiteral("Вариант ответа %1").arg(k));
         }
+    }
+
+    // Containers are groups, not windows, so that a screen reader takes a focused control for
+    // part of the window it is in; those with lettering of their own carry it as their name.
+    // The main window is the one window.
+    void panelsAreNamedGroupsInsideOneWindow()
+    {
+        Bench bench;
+        TForm1& form1 = bench.workbench.form1;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form1);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), form1.windowTitle());
+        QStringList groups;
+        for (ui::Panel* panel : form1.findChildren<ui::Panel*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+            QCOMPARE(iface->role(), QAccessible::Grouping);
+            groups << iface->text(QAccessible::Name);
+        }
+        for (const char* name :
+             {"Длина волны, в мкМ", "4ToP 0,0", "4ToP 0,3", "LAN (слот 8)", "слот 1 «8АК»"})
+            QVERIFY2(groups.contains(QString::fromUtf8(name)), name);
     }
 
     // A cell's name says where it is; its caption, the state, is read as its description
