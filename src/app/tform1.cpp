@@ -143,7 +143,11 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
 
 void TForm1::build(Page page)
 {
-    QWidget* content = app::scrollable(pageTable()[page].content(*this));
+    QWidget* built = pageTable()[page].content(*this);
+    QWidget* content = app::scrollable(built);
+    // The area that scrolls the page is a keyboard stop of its own: it says which page it is.
+    if (content != built)
+        content->setAccessibleName(pageCaption(page).trimmed());
     pageControl_->widget(page)->layout()->addWidget(content);
     content->show(); // at once, also on a page that is on screen already
 }

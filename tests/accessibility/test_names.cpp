@@ -1,3 +1,4 @@
+#include "app/page_scroller.h"
 #include "app/start_page.h"
 #include "app/workbench.h"
 #include "mux/scheme_picture.h"
@@ -212,6 +213,16 @@ private Q_SLOTS:
         for (const char* name :
              {"Длина волны, в мкМ", "4ToP 0,0", "4ToP 0,3", "LAN (слот 8)", "слот 1 «8АК»"})
             QVERIFY2(groups.contains(QString::fromUtf8(name)), name);
+        // A page's scroll area takes the focus on a page without controls: it names the page.
+        const QList<app::PageScrollArea*> areas = form1.findChildren<app::PageScrollArea*>();
+        QCOMPARE(areas.size(), int(TForm1::PageCount) - 1); // the theory page scrolls itself
+        for (app::PageScrollArea* area : areas)
+            QVERIFY(!accessibleText(area, QAccessible::Name).isEmpty());
+        QCOMPARE(accessibleText(form1.pageControl()
+                                    ->widget(TForm1::CapacityPage)
+                                    ->findChild<app::PageScrollArea*>(),
+                                QAccessible::Name),
+                 QStringLiteral("Распределение емкости"));
     }
 
     // A cell's name says where it is; its caption, the state, is read as its description
