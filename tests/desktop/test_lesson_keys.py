@@ -12,11 +12,7 @@ OVERVIEW = "Итоги занятия"
 class LessonKeys(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.s = Session().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.s.__exit__(None, None, None)
+        cls.s = cls.enterClassContext(Session())
 
     def tab_to(self, name, keys="Tab", limit=300):
         return self.s.focus_named(name, keys, limit)

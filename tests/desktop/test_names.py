@@ -25,11 +25,7 @@ CELL = re.compile(r"^Сетевой узел А, (поток 0,[0-3], канал
 class Names(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.s = Session().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.s.__exit__(None, None, None)
+        cls.s = cls.enterClassContext(Session())
 
     def names_on(self, root):
         return [a.name for a in self.s.descendants(root)]

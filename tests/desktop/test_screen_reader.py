@@ -19,13 +19,9 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
 class ScreenReader(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.s = Session(screen_reader=True).__enter__()
+        cls.s = cls.enterClassContext(Session(screen_reader=True))
         cls.heard = 0
         cls.read_to = 0
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.s.__exit__(None, None, None)
 
     def spoken(self):
         return SPEECH.findall(self.s.desktop.read_orca_log())

@@ -121,13 +121,9 @@ class TabWalks(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.session = Session(1366, 768).__enter__()
+        cls.session = cls.enterClassContext(Session(1366, 768))
         if WINDOW == "filling":
             cls.session.set_window_geometry(0, 0, 1366, 768)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.__exit__(None, None, None)
 
 
 for index in range(len(PAGES)):
