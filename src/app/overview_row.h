@@ -2,7 +2,6 @@
 
 #include "ui/widgets.h"
 
-class QGridLayout;
 class QLabel;
 class QProgressBar;
 

@@ -66,16 +66,24 @@ const HalfColumns& halfColumns(Half half)
 
 int sectionRows(int section)
 {
-    const Section& s = kSections[section];
-    if (s.rows != kRestOfKind)
-        return s.rows;
-    int rows = 0;
-    for (Direction d : lesson::kDirections)
-        rows = std::max(rows, lesson::channelCount(d, s.kind));
-    for (int earlier = 0; earlier < section; ++earlier)
-        if (kSections[earlier].kind == s.kind)
-            rows -= sectionRows(earlier);
-    return rows;
+    // Worked out once: the board is painted at every visit of its page.
+    static const std::array<int, kSections.size()> rows = [] {
+        std::array<int, kSections.size()> counted{};
+        for (std::size_t i = 0; i < kSections.size(); ++i) {
+            const Section& s = kSections[i];
+            if (s.rows != kRestOfKind) {
+                counted[i] = s.rows;
+                continue;
+            }
+            for (Direction d : lesson::kDirections)
+                counted[i] = std::max(counted[i], lesson::channelCount(d, s.kind));
+            for (std::size_t earlier = 0; earlier < i; ++earlier)
+                if (kSections[earlier].kind == s.kind)
+                    counted[i] -= counted[earlier];
+        }
+        return counted;
+    }();
+    return rows[static_cast<std::size_t>(section)];
 }
 
 int sectionBottom(int section)

@@ -35,15 +35,22 @@ QString cellName(const Cell& cell)
     return cellsName(cell, QString::number(cell.index), false);
 }
 
+QString cellRowName(const Cell& cell)
+{
+    if (cell.kind == Cell::Kind::Aggregate)
+        return cardName(Card::ToP4) + QStringLiteral(" 0,%1").arg(cell.row);
+    const Card card = slotPlan(cell.station)[cell.row];
+    if (card == Card::Lan)
+        return cardName(card) + QStringLiteral(" (слот %1)").arg(cell.row);
+    return QStringLiteral("слот %1 «%2»").arg(cell.row).arg(cardName(card));
+}
+
 QString cellsName(const Cell& first, const QString& indices, bool several)
 {
     if (first.kind == Cell::Kind::Aggregate)
-        return cardName(Card::ToP4) + QStringLiteral(" 0,%1, КИ ").arg(first.row) + indices;
-    const Card card = slotPlan(first.station)[first.row];
-    const QString ports = (several ? QStringLiteral("порты ") : QStringLiteral("порт ")) + indices;
-    if (card == Card::Lan)
-        return cardName(card) + QStringLiteral(" (слот %1), ").arg(first.row) + ports;
-    return QStringLiteral("слот %1 «%2», ").arg(first.row).arg(cardName(card)) + ports;
+        return cellRowName(first) + QStringLiteral(", КИ ") + indices;
+    return cellRowName(first) + (several ? QStringLiteral(", порты ") : QStringLiteral(", порт ")) +
+           indices;
 }
 
 } // namespace lesson

@@ -56,6 +56,10 @@ std::vector<Cell> fieldCells(Station station);
 // "4ToP 0,2, КИ 17", "слот 1 «8АК», порт 0", "LAN (слот 8), порт 6".
 QString cellName(const Cell& cell);
 
+// The row or card that `cell` belongs to, in the same form: "4ToP 0,2", "слот 1 «8АК»",
+// "LAN (слот 8)".
+QString cellRowName(const Cell& cell);
+
 // Several cells of the row of `first` in the same form, their indices written as `indices`
 // ("1–15", "0, 2"): "4ToP 0,2, КИ 1–15", "слот 1 «8АК», порты 0–3".
 QString cellsName(const Cell& first, const QString& indices, bool several);

@@ -91,7 +91,7 @@ void Lesson::answerQuestion(int checkedAnswer)
         return;
     testRun_.answer(checkedAnswer);
     if (testRun_.finished())
-        testResults_ = {testResults_.finished + 1, testRun_.rightCount(), testRun_.wrongCount()};
+        testResults_ = {testResults_.finished + 1, testRun_.rightCount()};
     Q_EMIT testChanged();
 }
 

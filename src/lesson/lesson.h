@@ -37,7 +37,6 @@ struct SlotState {
 struct TestResults {
     int finished = 0;
     int lastRight = 0;
-    int lastWrong = 0;
 };
 
 // Everything the trainee has done in this run of the program, exercise by exercise. The

@@ -120,7 +120,6 @@ NetworkBuildingPage::NetworkBuildingPage(lesson::Lesson& lesson, QWidget* parent
                                     direction);
             edit->setAccessibleDescription(
                 QStringLiteral("Длина волны в мкм, через запятую до десятых"));
-            edit->setText(lesson.wavelengths()[index]);
             connect(edit, &QLineEdit::textChanged, this,
                     [this, index](const QString& text) { lesson_.setWavelength(index, text); });
         }

@@ -7,7 +7,6 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace network {

@@ -225,15 +225,14 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
     auto rowCellPos = [](int k) { return QPoint(kRowCellLeft + kRowCellPitch * k, kRowCellTop); };
 
     for (int port = 0; port < kAggregatePorts; ++port) {
-        const QString name = lesson::cardName(lesson::Card::ToP4);
-        QWidget* panel = row(port, name, rowLabel(port), name + QLatin1Char(' ') + rowLabel(port));
+        QWidget* panel = row(port, lesson::cardName(lesson::Card::ToP4), rowLabel(port),
+                             lesson::cellRowName(Cell::aggregate(station, port, 0)));
         for (int t = 0; t < kTimeslots; ++t)
             addCell(panel, field, Cell::aggregate(station, port, t), rowCellPos(t));
     }
     const int lan = lesson::lanSlot(station);
-    const QString lanName = lesson::cardName(lesson::Card::Lan);
-    QWidget* lanRow = row(kAggregatePorts, lanName, QString::number(lan),
-                          lanName + QStringLiteral(" (слот %1)").arg(lan));
+    QWidget* lanRow = row(kAggregatePorts, lesson::cardName(lesson::Card::Lan),
+                          QString::number(lan), lesson::cellRowName(Cell::port(station, lan, 0)));
     for (int i = 0; i < kLanPorts; ++i)
         addCell(lanRow, field, Cell::port(station, lan, i), rowCellPos(i));
 
@@ -249,8 +248,7 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
                                     {{kCardLeft + kCardPitch * static_cast<int>(k), kCardTop},
                                      QSize(kCardWidth, kCardHeight)},
                                     Bevel::Lowered);
-        panel->setAccessibleName(
-            QStringLiteral("слот %1 «%2»").arg(card.slot).arg(lesson::cardName(card.card)));
+        panel->setAccessibleName(lesson::cellRowName(Cell::port(station, card.slot, 0)));
         centreLabel(boldLabel(panel, QString::number(card.slot), {}, 17), 8);
         centreLabel(boldLabel(panel, lesson::cardName(card.card), {}, 13), 32);
         for (int p = 0; p < card.ports; ++p)

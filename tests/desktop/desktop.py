@@ -8,6 +8,7 @@ Run by /usr/bin/python3: Debian's AT-SPI module is built for that interpreter on
 
 import ctypes
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -162,7 +163,6 @@ class Desktop:
                 raise Failure("%s ended before giving %s: %s" % (name, what, self.log_of(name)))
             if deadline.passed():
                 raise Failure("%s gave no %s: %s" % (name, what, self.log_of(name)))
-            import select
 
             select.select([fd], [], [], min(deadline.remaining(), 0.25))
             try:

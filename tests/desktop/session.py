@@ -119,9 +119,6 @@ class Session:
                 return w
         return None
 
-    def windows(self):
-        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
-
     def has(self, accessible, state):
         return accessible.getState().contains(getattr(self.pyatspi, "STATE_" + state.upper()))
 
@@ -215,13 +212,6 @@ class Session:
         return self.wait(
             lambda: self.focused is not None and self.focused != before and condition(self.focused)
             and self.focused, what)
-
-    def click(self, accessible):
-        x, y, w, h = self.extents(accessible)
-        self.xtest.fake_input(self.x, self.X.MotionNotify, x=x + w // 2, y=y + h // 2)
-        self.xtest.fake_input(self.x, self.X.ButtonPress, 1)
-        self.xtest.fake_input(self.x, self.X.ButtonRelease, 1)
-        self.x.sync()
 
     # -- the lesson ------------------------------------------------------------------------
 

@@ -300,7 +300,6 @@ private Q_SLOTS:
         lesson.answerQuestion(1); // the finished run takes no more answers
         QCOMPARE(lesson.testResults().finished, 1);
         QCOMPARE(lesson.testResults().lastRight, 19);
-        QCOMPARE(lesson.testResults().lastWrong, 1);
         QCOMPARE(changed.count(), 1 + lesson::TestRun::kAsked);
 
         lesson.traineeChangedPage();

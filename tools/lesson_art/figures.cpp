@@ -339,8 +339,9 @@ QImage linkSignalFigure(int scale)
     const QRectF leftModule(250, 60, 120, 80);
     const QRectF rightModule(530, 60, 120, 80);
     const QRectF rightMux(770, 40, 110, 120);
-    box(leftMux, QStringLiteral("Станция А\n4ToP"), QColor(255, 236, 200));
-    box(rightMux, QStringLiteral("Станция Б\n4ToP"), kShade);
+    const QString aggregate = lesson::cardName(lesson::Card::ToP4);
+    box(leftMux, QStringLiteral("Станция А\n") + aggregate, QColor(255, 236, 200));
+    box(rightMux, QStringLiteral("Станция Б\n") + aggregate, kShade);
     box(leftModule, QStringLiteral("оптический\nмодуль"), Qt::white);
     box(rightModule, QStringLiteral("оптический\nмодуль"), Qt::white);
     p.setFont(font(12));
