@@ -1,5 +1,7 @@
 #include "lesson/card_catalogue.h"
 
+#include <algorithm>
+
 namespace lesson {
 namespace {
 
@@ -69,6 +71,12 @@ int lanSlot(Station station)
         if (plan[s] == Card::Lan)
             return s;
     return -1;
+}
+
+int cardCount(Station station, Card card)
+{
+    const SlotPlan& plan = slotPlan(station);
+    return static_cast<int>(std::count(plan.begin(), plan.end(), card));
 }
 
 } // namespace lesson

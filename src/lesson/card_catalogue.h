@@ -39,4 +39,7 @@ const SlotPlan& slotPlan(Station station);
 // The slot that holds the station's LAN card.
 int lanSlot(Station station);
 
+// How many cards of `card` the station's slot plan holds.
+int cardCount(Station station, Card card);
+
 } // namespace lesson

@@ -178,4 +178,11 @@ const std::vector<Pair>& crossConnectPlan()
     return plan;
 }
 
+bool inPlan(const Cell& cell)
+{
+    const std::vector<Pair>& plan = crossConnectPlan();
+    return std::any_of(plan.begin(), plan.end(),
+                       [&](const Pair& p) { return p.source == cell || p.target == cell; });
+}
+
 } // namespace lesson

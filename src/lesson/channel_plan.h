@@ -73,4 +73,7 @@ Route route(const Channel& channel);
 // The 234 pairs of the five fields: the routes of all channels.
 const std::vector<Pair>& crossConnectPlan();
 
+// Some pair of the plan has `cell` at one of its ends.
+bool inPlan(const Cell& cell);
+
 } // namespace lesson

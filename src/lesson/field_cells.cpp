@@ -30,6 +30,16 @@ std::vector<Cell> fieldCells(Station station)
     return cells;
 }
 
+QString aggregatePortName(int port)
+{
+    return QStringLiteral("0,%1").arg(port);
+}
+
+Card cardOf(const Cell& cell)
+{
+    return slotPlan(cell.station)[cell.row];
+}
+
 QString cellName(const Cell& cell)
 {
     return cellsName(cell, QString::number(cell.index), false);
@@ -38,8 +48,8 @@ QString cellName(const Cell& cell)
 QString cellRowName(const Cell& cell)
 {
     if (cell.kind == Cell::Kind::Aggregate)
-        return cardName(Card::ToP4) + QStringLiteral(" 0,%1").arg(cell.row);
-    const Card card = slotPlan(cell.station)[cell.row];
+        return cardName(Card::ToP4) + QLatin1Char(' ') + aggregatePortName(cell.row);
+    const Card card = cardOf(cell);
     if (card == Card::Lan)
         return cardName(card) + QStringLiteral(" (слот %1)").arg(cell.row);
     return QStringLiteral("слот %1 «%2»").arg(cell.row).arg(cardName(card));

@@ -38,6 +38,12 @@ constexpr bool showsLongAddresses(const Cell& cell)
            (cell.row == 0 || (cell.row == 2 && !isIdleTimeslot(cell.index)));
 }
 
+// The cells a card has in a field: the LAN card its whole LAN row.
+constexpr int fieldPorts(Card card)
+{
+    return card == Card::Lan ? kLanPorts : cardPorts(card);
+}
+
 // One tributary card of a station's field, with as many cells as the card has ports.
 struct CardPanel {
     int slot;
@@ -51,6 +57,12 @@ std::vector<CardPanel> cardPanels(Station station);
 // Every cell of the station's field: the four aggregate rows, the LAN row, then the card
 // panels left to right, each top to bottom.
 std::vector<Cell> fieldCells(Station station);
+
+// An aggregate port as the field's rows name it: "0,2".
+QString aggregatePortName(int port);
+
+// The card that holds the port `cell` (a card or LAN port) by the station's slot plan.
+Card cardOf(const Cell& cell);
 
 // A cell as the theory's plan names it, so that the trainee can look it up there:
 // "4ToP 0,2, КИ 17", "слот 1 «8АК», порт 0", "LAN (слот 8), порт 6".

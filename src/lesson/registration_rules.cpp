@@ -7,11 +7,21 @@ QString ipAddress(Station s)
     return QStringLiteral("192.168.0.") + QString::number(20 + stationIndex(s));
 }
 
+QString captionPorts(PortGroup group)
+{
+    return QStringLiteral("0%1,0%2").arg(group.first).arg(group.first + 1);
+}
+
+QString commandPorts(PortGroup group)
+{
+    return QStringLiteral("%1,%2").arg(group.first).arg(group.first + 1);
+}
+
 QString connectionCaption(Station s, const AggregateConnection& connection)
 {
     return QStringLiteral("Соединение ") + stationLetter(s) + QLatin1Char('-') +
-           stationLetter(connection.partner) + QLatin1Char(' ') +
-           QLatin1StringView(connection.ports) + QStringLiteral(" 4ТоР");
+           stationLetter(connection.partner) + QLatin1Char(' ') + captionPorts(connection.ports) +
+           QStringLiteral(" 4ТоР");
 }
 
 namespace {
@@ -19,8 +29,8 @@ namespace {
 std::array<QString, 4> commands(Station s, const std::array<SetupCommand, 2>& setup)
 {
     const auto line = [](const SetupCommand& c) {
-        return QStringLiteral("elsetup ") + QLatin1StringView(c.ports) + QStringLiteral(" -i ") +
-               ipAddress(c.partner) + QLatin1Char(' ') + QLatin1StringView(c.partnerPorts);
+        return QStringLiteral("elsetup ") + commandPorts(c.ports) + QStringLiteral(" -i ") +
+               ipAddress(c.partner) + QLatin1Char(' ') + commandPorts(c.partnerPorts);
     };
     return {QStringLiteral("ipconfig -a ") + ipAddress(s) +
                 QStringLiteral(" -m 255.255.255.0 -g 192.168.0.1"),

@@ -11,17 +11,31 @@
 
 namespace lesson {
 
+// The two aggregate ports of one link: 0,0 and 0,1, or 0,2 and 0,3.
+struct PortGroup {
+    int first;
+};
+
+inline constexpr PortGroup kPorts01{0};
+inline constexpr PortGroup kPorts23{2};
+
+// The group as a station's caption writes it: "00,01".
+QString captionPorts(PortGroup group);
+
+// The group as a command writes it: "0,1".
+QString commandPorts(PortGroup group);
+
 // An aggregate connection as the station's caption names it: the partner and the port group.
 struct AggregateConnection {
     Station partner;
-    const char* ports; // "00,01"
+    PortGroup ports;
 };
 
 // An "elsetup" command: own port group, the partner whose address it names, the partner's group.
 struct SetupCommand {
-    const char* ports;
+    PortGroup ports;
     Station partner;
-    const char* partnerPorts;
+    PortGroup partnerPorts;
 };
 
 // What registers one multiplexer: its two aggregate connections and its two setup commands.
@@ -38,17 +52,17 @@ struct Registration {
 // Station Г's second command names the partner's ports 0,1: the link Г-Д ends on Д's group 0,1.
 // clang-format off
 inline constexpr std::array<Registration, kStations.size()> kRegistrations{{
-    {{{{Station::B, "00,01"}, {Station::D, "02,03"}}},
-     {{{"0,1", Station::B, "0,1"}, {"2,3", Station::D, "2,3"}}}, std::nullopt},
-    {{{{Station::A, "00,01"}, {Station::V, "02,03"}}},
-     {{{"0,1", Station::A, "0,1"}, {"2,3", Station::V, "2,3"}}}, std::nullopt},
-    {{{{Station::B, "02,03"}, {Station::G, "00,01"}}},
-     {{{"0,1", Station::G, "0,1"}, {"2,3", Station::B, "2,3"}}}, std::nullopt},
-    {{{{Station::V, "00,01"}, {Station::D, "02,03"}}},
-     {{{"0,1", Station::V, "0,1"}, {"2,3", Station::D, "0,1"}}}, std::nullopt},
-    {{{{Station::G, "00,01"}, {Station::A, "02,03"}}},
-     {{{"0,1", Station::G, "2,3"}, {"2,3", Station::A, "2,3"}}},
-     std::array<SetupCommand, 2>{{{"0,1", Station::A, "0,1"}, {"0,1", Station::G, "2,3"}}}},
+    {{{{Station::B, kPorts01}, {Station::D, kPorts23}}},
+     {{{kPorts01, Station::B, kPorts01}, {kPorts23, Station::D, kPorts23}}}, std::nullopt},
+    {{{{Station::A, kPorts01}, {Station::V, kPorts23}}},
+     {{{kPorts01, Station::A, kPorts01}, {kPorts23, Station::V, kPorts23}}}, std::nullopt},
+    {{{{Station::B, kPorts23}, {Station::G, kPorts01}}},
+     {{{kPorts01, Station::G, kPorts01}, {kPorts23, Station::B, kPorts23}}}, std::nullopt},
+    {{{{Station::V, kPorts01}, {Station::D, kPorts23}}},
+     {{{kPorts01, Station::V, kPorts01}, {kPorts23, Station::D, kPorts01}}}, std::nullopt},
+    {{{{Station::G, kPorts01}, {Station::A, kPorts23}}},
+     {{{kPorts01, Station::G, kPorts23}, {kPorts23, Station::A, kPorts23}}},
+     std::array<SetupCommand, 2>{{{kPorts01, Station::A, kPorts01}, {kPorts01, Station::G, kPorts23}}}},
 }};
 // clang-format on
 

@@ -160,12 +160,6 @@ int channelsWhere(const std::function<bool(const lesson::Channel&)>& which)
         std::count_if(lesson::channels().begin(), lesson::channels().end(), which));
 }
 
-bool inPlan(const Cell& cell)
-{
-    return std::any_of(lesson::crossConnectPlan().begin(), lesson::crossConnectPlan().end(),
-                       [&](const lesson::Pair& p) { return p.source == cell || p.target == cell; });
-}
-
 // What each number of the prose must read, counted here from the lesson's tables.
 std::map<QString, QString> expectedNumbers()
 {
@@ -188,7 +182,7 @@ std::map<QString, QString> expectedNumbers()
     int bFree = 0;
     for (int port : {0, 1})
         for (int t = 17; t <= 31; ++t)
-            bFree += inPlan(Cell::aggregate(Station::B, port, t)) ? 0 : 1;
+            bFree += lesson::inPlan(Cell::aggregate(Station::B, port, t)) ? 0 : 1;
     const int remoteFromA = kindIn(ConnectionKind::RemoteExchange, std::nullopt);
     const int al4Ports = lesson::cardPorts(Card::AL4);
     std::map<QString, QString> numbers{
@@ -225,7 +219,7 @@ std::map<QString, QString> expectedNumbers()
         numbers[QStringLiteral("al4-cards-") + suffix] = n(cards(s, Card::AL4));
         QStringList lan;
         for (int port = 0; port < lesson::kLanPorts; ++port)
-            if (inPlan(Cell::port(s, lesson::lanSlot(s), port)))
+            if (lesson::inPlan(Cell::port(s, lesson::lanSlot(s), port)))
                 lan << n(port);
         const QString last = lan.takeLast();
         numbers[QStringLiteral("lan-ports-") + suffix] =

@@ -18,7 +18,11 @@ inline QString stationLetter(int i)
     return lesson::stationLetter(lesson::kStations[static_cast<std::size_t>(i)]);
 }
 
-// Where station `i` sits on an ellipse around `centre`: А at the top, then clockwise.
+// The angle in degrees, from the x axis towards y, of place `i` on the ring: station i at
+// whole numbers, А at the top, then clockwise; the link after station i at i + 0.5.
+double ringAngle(double i);
+
+// Where station `i` sits on an ellipse around `centre`.
 QPointF ringPoint(QPointF centre, double rx, double ry, int i);
 
 QFont font(int pixelSize, bool bold = false, bool italic = false);

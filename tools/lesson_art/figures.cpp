@@ -2,6 +2,9 @@
 #include "art.h"
 #include "lesson/card_catalogue.h"
 #include "lesson/cell.h"
+#include "lesson/channel_plan.h"
+#include "lesson/field_cells.h"
+#include "lesson/wavelength_check.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -67,7 +70,7 @@ QImage ringFigure(int scale)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(centre, rx + d, ry + d);
         for (int i = 0; i < 5; ++i) {
-            const double mid = -90.0 + 72.0 * i + 36.0;
+            const double mid = ringAngle(i + 0.5);
             const double a = qDegreesToRadians(mid);
             const double b = qDegreesToRadians(lane == 0 ? mid + 4 : mid - 4);
             const QPointF from = centre + QPointF((rx + d) * qCos(a), (ry + d) * qSin(a));
@@ -89,14 +92,13 @@ QImage ringFigure(int scale)
                    lesson::stationRole(lesson::kStations[static_cast<std::size_t>(i)]).toLower());
     }
     // The links, named as in the table of the network page.
-    const char* const links[5] = {"А-Б", "В-Б", "В-Г", "Д-Г", "Д-А"};
     p.setFont(font(14, true));
     p.setPen(kInk);
     for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(-90.0 + 72.0 * i + 36.0);
+        const double a = qDegreesToRadians(ringAngle(i + 0.5));
         const QPointF at = centre + QPointF((rx + 44) * qCos(a), (ry + 34) * qSin(a));
         p.drawText(QRectF(at.x() - 30, at.y() - 10, 60, 20), Qt::AlignCenter,
-                   QString::fromUtf8(links[i]));
+                   QString::fromUtf8(lesson::kLinks[static_cast<std::size_t>(i)].direction));
     }
     p.setFont(font(14));
     p.setPen(kWave1);
@@ -105,9 +107,12 @@ QImage ringFigure(int scale)
     p.setPen(kWave2);
     p.drawText(QRectF(centre.x() - 170, centre.y() - 10, 340, 22), Qt::AlignCenter,
                QStringLiteral("λ2 — передача против часовой стрелки"));
+    // Clockwise from А is what А transmits on its first link.
+    const lesson::Link& first = lesson::kLinks.front();
     p.setPen(kInk);
     p.drawText(QRectF(centre.x() - 210, centre.y() + 14, 420, 22), Qt::AlignCenter,
-               QStringLiteral("λ1 = 1,5 мкм, λ2 = 1,3 мкм (или наоборот)"));
+               QStringLiteral("λ1 = %1 мкм, λ2 = %2 мкм (или наоборот)")
+                   .arg(QString::fromUtf8(first.transmit), QString::fromUtf8(first.receive)));
     return image;
 }
 
@@ -222,54 +227,77 @@ QImage channelRouteFigure(int scale)
     QImage image = canvas(940, 350, scale);
     QPainter p(&image);
     begin(p);
-    struct Station {
-        QString name;
-        double x;
+    // The plan's first channel, from station А through Б to В: one pair at each station.
+    const lesson::Route route = lesson::route(lesson::channels().front());
+    const auto stationOf = [&](int k) {
+        return lesson::stationLetter(route.pairs[static_cast<std::size_t>(k)].source.station);
     };
-    const Station stations[3] = {{QStringLiteral("Станция А"), 20},
-                                 {QStringLiteral("Станция Б (транзит)"), 330},
-                                 {QStringLiteral("Станция В"), 640}};
-    for (const Station& s : stations) {
-        const QRectF box(s.x, 30, 280, 270);
+    for (int k = 0; k < route.count; ++k) {
+        const QRectF box(20 + 310 * k, 30, 280, 270);
+        const bool transit = k > 0 && k < route.count - 1;
         p.setPen(QPen(kInk, 2));
         p.setBrush(QColor(248, 250, 255));
         p.drawRoundedRect(box, 8, 8);
         p.setFont(font(16, true));
-        p.drawText(QRectF(box.left(), box.top() + 6, box.width(), 22), Qt::AlignCenter, s.name);
+        p.drawText(QRectF(box.left(), box.top() + 6, box.width(), 22), Qt::AlignCenter,
+                   QStringLiteral("Станция ") + stationOf(k) +
+                       (transit ? QStringLiteral(" (транзит)") : QString()));
     }
-    // A cell of a cross-connect field with its caption after the connection is made.
-    auto cell = [&](QPointF at, const QString& name, const QString& caption) {
+    // "8АК, слот 1, порт 0", "0,0 КИ 1".
+    const auto name = [](const lesson::Cell& c) {
+        if (c.kind == lesson::Cell::Kind::Aggregate)
+            return lesson::aggregatePortName(c.row) + QStringLiteral(" КИ ") +
+                   QString::number(c.index);
+        return lesson::cardName(lesson::cardOf(c)) +
+               QStringLiteral(", слот %1, порт %2").arg(c.row).arg(c.index);
+    };
+    // A cell of a cross-connect field with its caption after the connection is made: the
+    // address of its partner.
+    auto cell = [&](QPointF at, const lesson::Cell& c, const lesson::Cell& partner) {
         const QRectF box(at.x(), at.y(), 124, 58);
         p.setPen(QPen(kInk, 1.5));
         p.setBrush(kShade);
         p.drawRect(box);
         p.setFont(font(11));
-        p.drawText(box.adjusted(2, 3, -2, -30), Qt::AlignCenter, name);
+        p.drawText(box.adjusted(2, 3, -2, -30), Qt::AlignCenter, name(c));
         p.setFont(font(17, true));
         p.setPen(kWave1);
         p.drawText(box.adjusted(2, 26, -2, -4), Qt::AlignCenter,
-                   QStringLiteral("«") + caption + QStringLiteral("»"));
+                   QStringLiteral("«") + lesson::cellAddress(partner) + QStringLiteral("»"));
         return box;
     };
-    const QRectF a1 = cell({30, 90}, QStringLiteral("8АК, слот 1, порт 0"), QStringLiteral("00-1"));
-    const QRectF a2 = cell({168, 200}, QStringLiteral("0,0 КИ 1"), QStringLiteral("1-0"));
-    const QRectF b1 = cell({340, 200}, QStringLiteral("0,0 КИ 1"), QStringLiteral("02-17"));
-    const QRectF b2 = cell({478, 90}, QStringLiteral("0,2 КИ 17"), QStringLiteral("00-1"));
-    const QRectF c1 = cell({650, 90}, QStringLiteral("0,2 КИ 17"), QStringLiteral("1-0"));
-    const QRectF c2 =
-        cell({788, 200}, QStringLiteral("8АК, слот 1, порт 0"), QStringLiteral("02-17"));
-    arrow(p, a1.bottomRight() - QPointF(10, 0), a2.topLeft() + QPointF(10, 0), kInk);
-    arrow(p, b1.topRight() - QPointF(10, 0), b2.bottomLeft() + QPointF(10, 0), kInk);
-    arrow(p, c1.bottomRight() - QPointF(10, 0), c2.topLeft() + QPointF(10, 0), kInk);
+    // Where the source and the target of each station's pair stand.
+    const QPointF places[3][2] = {
+        {{30, 90}, {168, 200}}, {{340, 200}, {478, 90}}, {{650, 90}, {788, 200}}};
+    QRectF sources[3];
+    QRectF targets[3];
+    for (int k = 0; k < route.count; ++k) {
+        const lesson::Pair& pair = route.pairs[static_cast<std::size_t>(k)];
+        sources[k] = cell(places[k][0], pair.source, pair.target);
+        targets[k] = cell(places[k][1], pair.target, pair.source);
+    }
+    for (int k = 0; k < route.count; ++k) {
+        if (sources[k].top() < targets[k].top())
+            arrow(p, sources[k].bottomRight() - QPointF(10, 0),
+                  targets[k].topLeft() + QPointF(10, 0), kInk);
+        else
+            arrow(p, sources[k].topRight() - QPointF(10, 0),
+                  targets[k].bottomLeft() + QPointF(10, 0), kInk);
+    }
     p.setPen(QPen(kWave2, 3, Qt::DashLine));
-    p.drawLine(a2.right(), a2.center().y(), b1.left(), b1.center().y());
-    p.drawLine(b2.right(), b2.center().y(), c1.left(), c1.center().y());
+    for (int k = 0; k + 1 < route.count; ++k)
+        p.drawLine(targets[k].right(), targets[k].center().y(), sources[k + 1].left(),
+                   sources[k + 1].center().y());
     p.setFont(font(12, true));
     p.setPen(kWave2);
-    p.drawText(QRectF(a2.right() - 70, 304, 200, 40), Qt::AlignCenter,
-               QStringLiteral("линия А–Б:\nКИ 1 порта 0,0"));
-    p.drawText(QRectF(b2.right() - 70, 304, 200, 40), Qt::AlignCenter,
-               QStringLiteral("линия Б–В:\nКИ 17 порта 0,2"));
+    for (int k = 0; k + 1 < route.count; ++k) {
+        const lesson::Cell& leaving = route.pairs[static_cast<std::size_t>(k)].target;
+        p.drawText(QRectF(targets[k].right() - 70, 304, 200, 40), Qt::AlignCenter,
+                   QStringLiteral("линия %1–%2:\nКИ %3 порта %4")
+                       .arg(stationOf(k), stationOf(k + 1))
+                       .arg(leaving.index)
+                       .arg(lesson::aggregatePortName(leaving.row)));
+    }
     return image;
 }
 
@@ -406,8 +434,8 @@ QImage directionsFigure(int scale)
         QPainterPath line;
         // From beside the first station to just before the last, so that the head shows.
         const double direction = path.steps > 0 ? 1 : -1;
-        const double a0 = -90.0 + 72.0 * path.from + 12 * direction;
-        const double a1 = -90.0 + 72.0 * (path.from + path.steps) - 14 * direction;
+        const double a0 = ringAngle(path.from) + 12 * direction;
+        const double a1 = ringAngle(path.from + path.steps) - 14 * direction;
         const int samples = 60;
         QPointF last;
         QPointF beforeLast;

@@ -12,9 +12,14 @@
 
 namespace art {
 
+double ringAngle(double i)
+{
+    return -90.0 + 360.0 / static_cast<double>(lesson::kStations.size()) * i;
+}
+
 QPointF ringPoint(QPointF centre, double rx, double ry, int i)
 {
-    const double angle = qDegreesToRadians(-90.0 + 72.0 * i);
+    const double angle = qDegreesToRadians(ringAngle(i));
     return centre + QPointF(rx * qCos(angle), ry * qSin(angle));
 }
 

@@ -1,4 +1,5 @@
 #include "theory_page.h"
+#include "page_template.h"
 
 #include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
@@ -7,7 +8,6 @@
 #include "lesson/registration_rules.h"
 #include "lesson/test_run.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -58,12 +58,6 @@ std::vector<int> indices(const std::vector<Cell>& cells)
 Card cardInSlot(Station station, int slot)
 {
     return lesson::slotPlan(station)[static_cast<std::size_t>(slot)];
-}
-
-// The cells a card has in a field: the LAN card its whole LAN row.
-int fieldPorts(Card card)
-{
-    return card == Card::Lan ? lesson::kLanPorts : lesson::cardPorts(card);
 }
 
 // Cells of one aggregate port or of one card, all of one station, as the field labels them.
@@ -158,12 +152,8 @@ QString cellsOutsideThePlan(Station station)
 {
     std::set<Cell> free;
     for (const Cell& c : lesson::fieldCells(station))
-        if (c.kind == Cell::Kind::Port || !lesson::isIdleTimeslot(c.index))
+        if ((c.kind == Cell::Kind::Port || !lesson::isIdleTimeslot(c.index)) && !lesson::inPlan(c))
             free.insert(c);
-    for (const lesson::Pair& p : lesson::crossConnectPlan()) {
-        free.erase(p.source);
-        free.erase(p.target);
-    }
     QStringList parts;
     std::vector<Cell> line;
     for (const Cell& c : free) {
@@ -200,24 +190,13 @@ int count(const std::vector<lesson::Channel>& all,
     return static_cast<int>(std::count_if(all.begin(), all.end(), which));
 }
 
-int cardsOf(Station station, Card card)
-{
-    const lesson::SlotPlan& plan = lesson::slotPlan(station);
-    return static_cast<int>(std::count(plan.begin(), plan.end(), card));
-}
-
 // The LAN ports the plan uses at a station: "1 и 6", "3".
 QString lanPortsUsed(Station station)
 {
-    std::set<int> ports;
-    for (const lesson::Pair& p : lesson::crossConnectPlan())
-        for (const Cell& end : {p.source, p.target})
-            if (end.station == station && end.kind == Cell::Kind::Port &&
-                end.row == lesson::lanSlot(station))
-                ports.insert(end.index);
     QStringList items;
-    for (int port : ports)
-        items << number(port);
+    for (int port = 0; port < lesson::kLanPorts; ++port)
+        if (lesson::inPlan(Cell::port(station, lesson::lanSlot(station), port)))
+            items << number(port);
     const QString last = items.takeLast();
     return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
@@ -226,24 +205,17 @@ QString lanPortsUsed(Station station)
 // `to` that no connection uses.
 int freeCellsInSecondHalf(Station station, int from, int to)
 {
-    const auto& plan = lesson::crossConnectPlan();
     int n = 0;
     for (int port = from; port <= to; ++port)
-        for (int t = lesson::kTimeslots / 2 + 1; t < lesson::kTimeslots; ++t) {
-            const Cell c = Cell::aggregate(station, port, t);
-            n += std::none_of(plan.begin(), plan.end(),
-                              [&](const lesson::Pair& p) { return p.source == c || p.target == c; })
-                     ? 1
-                     : 0;
-        }
+        for (int t = lesson::kTimeslots / 2 + 1; t < lesson::kTimeslots; ++t)
+            n += lesson::inPlan(Cell::aggregate(station, port, t)) ? 0 : 1;
     return n;
 }
 
-// "порты 0,0 и 0,1" for a label's "00,01".
-QString portGroupText(const char* labelPorts)
+// "порты 0,0 и 0,1".
+QString portGroupText(lesson::PortGroup group)
 {
-    const QString ports = QString::fromLatin1(labelPorts);
-    return QStringLiteral("порты 0,%1 и 0,%2").arg(ports.mid(1, 1), ports.mid(4, 1));
+    return QStringLiteral("порты 0,%1 и 0,%2").arg(group.first).arg(group.first + 1);
 }
 
 QString commandLines(const std::array<QString, 4>& lines)
@@ -324,19 +296,12 @@ QString slotPlans()
 
 QString cardNeeds()
 {
-    // Card ports the plan uses, by station and slot.
-    std::map<std::pair<Station, int>, int> used;
-    for (const lesson::Pair& p : lesson::crossConnectPlan())
-        for (const Cell& end : {p.source, p.target})
-            if (end.kind == Cell::Kind::Port)
-                ++used[{end.station, end.row}];
-
     QString html = QString::fromLatin1(kTableStart) + QStringLiteral("<tr><th>Тип блока</th>");
     for (Station station : lesson::kStations)
         html += QStringLiteral("<th>Станция %1</th>").arg(lesson::stationLetter(station));
     html += QStringLiteral("</tr>\n");
     for (Card card : tributaryTypes()) {
-        const int ports = fieldPorts(card);
+        const int ports = lesson::fieldPorts(card);
         html += QStringLiteral("<tr>") + cell(QStringLiteral("<b>%1</b> (портов: %2)")
                                                   .arg(lesson::cardName(card).toHtmlEscaped())
                                                   .arg(ports));
@@ -346,7 +311,8 @@ QString cardNeeds()
             for (int slot = 1; slot < lesson::kSlotCount; ++slot)
                 if (cardInSlot(station, slot) == card) {
                     ++cards;
-                    taken += used[{station, slot}];
+                    for (int port = 0; port < ports; ++port)
+                        taken += lesson::inPlan(Cell::port(station, slot, port)) ? 1 : 0;
                 }
             html +=
                 cell(QStringLiteral("%1, занято портов: %2 из %3")
@@ -396,7 +362,7 @@ QString commands()
         std::array<lesson::AggregateConnection, 2> byPorts =
             lesson::registration(station).connections;
         std::sort(byPorts.begin(), byPorts.end(),
-                  [](const auto& a, const auto& b) { return qstrcmp(a.ports, b.ports) < 0; });
+                  [](const auto& a, const auto& b) { return a.ports.first < b.ports.first; });
         html +=
             QStringLiteral(
                 "<p><b>Станция %1</b> (%2): %3 ведут к станции %4, %5 — к станции %6.</p>\n")
@@ -420,7 +386,7 @@ QString commands()
 namespace {
 
 // The numbers of the hand-written prose by name, each counted from the lesson's tables.
-std::map<QString, QString> counts()
+Numbers counts()
 {
     using lesson::Channel;
     using lesson::ConnectionKind;
@@ -438,7 +404,7 @@ std::map<QString, QString> counts()
     int fieldTimeslots = 0;
     for (int t = 0; t < lesson::kTimeslots; ++t)
         fieldTimeslots += lesson::isIdleTimeslot(t) ? 0 : 1;
-    std::map<QString, QString> values{
+    Numbers values{
         {QStringLiteral("channels"), number(static_cast<int>(all.size()))},
         {QStringLiteral("connections"),
          number(static_cast<int>(lesson::crossConnectPlan().size()))},
@@ -472,7 +438,7 @@ std::map<QString, QString> counts()
     };
     for (Station s : lesson::kStations) {
         const QString latin = QString(QLatin1Char(lesson::stationLatinLetter(s))).toLower();
-        values[QStringLiteral("al4-cards-") + latin] = number(cardsOf(s, Card::AL4));
+        values[QStringLiteral("al4-cards-") + latin] = number(lesson::cardCount(s, Card::AL4));
         values[QStringLiteral("lan-ports-") + latin] = lanPortsUsed(s);
     }
     return values;
@@ -482,56 +448,14 @@ std::map<QString, QString> counts()
 
 QString fillTemplate(const QString& text, QString* error)
 {
-    const std::map<QString, std::function<QString()>> chapters{
+    const Chapters chapters{
         {QStringLiteral("cross-connect-plan"), crossConnectPlan},
         {QStringLiteral("slot-plans"), slotPlans},
         {QStringLiteral("card-needs"), cardNeeds},
         {QStringLiteral("capacity"), capacity},
         {QStringLiteral("commands"), commands},
     };
-    static const QRegularExpression marker(QStringLiteral("^<!--@([a-z-]+)@-->$"),
-                                           QRegularExpression::MultilineOption);
-    QString withChapters;
-    std::map<QString, int> seen;
-    qsizetype from = 0;
-    for (auto it = marker.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const auto chapter = chapters.find(m.captured(1));
-        if (chapter == chapters.end()) {
-            *error = QStringLiteral("unknown marker ") + m.captured(0);
-            return {};
-        }
-        ++seen[chapter->first];
-        withChapters += text.mid(from, m.capturedStart() - from);
-        withChapters += chapter->second();
-        from = m.capturedEnd() + 1; // the marker's line break goes with it
-    }
-    withChapters += text.mid(from);
-    for (const auto& [name, make] : chapters)
-        if (seen[name] != 1) {
-            *error = QStringLiteral("the marker <!--@%1@--> must stand once").arg(name);
-            return {};
-        }
-
-    // Each number keeps its name in a comment before it, so that the page can be held against
-    // the lesson's tables once built. Not after it: the HTML view drops a blank that follows a
-    // comment.
-    const std::map<QString, QString> values = counts();
-    static const QRegularExpression number(QStringLiteral("<!--#([a-z0-9-]+)#-->"));
-    QString result;
-    from = 0;
-    for (auto it = number.globalMatch(withChapters); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const auto value = values.find(m.captured(1));
-        if (value == values.end()) {
-            *error = QStringLiteral("unknown number ") + m.captured(0);
-            return {};
-        }
-        result += withChapters.mid(from, m.capturedStart() - from);
-        result += QStringLiteral("<!--#%1-->%2").arg(value->first, value->second);
-        from = m.capturedEnd();
-    }
-    return result + withChapters.mid(from);
+    return fillTemplate(text, chapters, counts(), error);
 }
 
 } // namespace theory

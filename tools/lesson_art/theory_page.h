@@ -17,9 +17,8 @@ QString capacity();
 // The lines that register each station, with the port groups its links use.
 QString commands();
 
-// The template with every marker "<!--@name@-->" on a line of its own replaced by its
-// chapter, and every "<!--#name#-->" by its number as "<!--#name-->88"; an unknown
-// or missing chapter and an unknown number are errors (empty result, `error` set).
+// The theory page from its template, with the chapters above and the numbers of its prose
+// counted from the lesson's tables (see page_template.h for the markers and the errors).
 QString fillTemplate(const QString& text, QString* error);
 
 } // namespace theory
