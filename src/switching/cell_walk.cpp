@@ -1,5 +1,10 @@
 #include "switching/cell_walk.h"
 
+#include "lesson/field_cells.h"
+#include "switching/field_layout.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -38,6 +43,21 @@ int walkFrom(const std::vector<QRect>& places, int from, Walk walk)
         }
     }
     return best;
+}
+
+lesson::Cell walkFrom(const lesson::Cell& from, Walk walk)
+{
+    static const auto fields = [] {
+        std::array<std::vector<lesson::Cell>, lesson::kStations.size()> cells;
+        for (lesson::Station s : lesson::kStations)
+            cells[lesson::stationIndex(s)] = lesson::fieldCells(s);
+        return cells;
+    }();
+    const std::vector<lesson::Cell>& cells = fields[lesson::stationIndex(from.station)];
+    const auto at = std::find(cells.begin(), cells.end(), from);
+    if (at == cells.end())
+        return from;
+    return cells[walkFrom(cellPlaces(from.station), static_cast<int>(at - cells.begin()), walk)];
 }
 
 } // namespace switching

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lesson/cell.h"
+
 #include <QRect>
 
 #include <vector>
@@ -15,5 +17,9 @@ enum class Walk { Left, Right, Up, Down, RowStart, RowEnd };
 // offset across the key among equally near ones. Home and End go to the first and last cell
 // of `from`'s line. Where no cell stands that way, the answer is `from`: the focus stays.
 int walkFrom(const std::vector<QRect>& places, int from, Walk walk);
+
+// The cell of `from`'s field that `walk` reaches, the cells standing where the field's layout
+// puts them.
+lesson::Cell walkFrom(const lesson::Cell& from, Walk walk);
 
 } // namespace switching
