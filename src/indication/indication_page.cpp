@@ -124,6 +124,7 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, lesson::Ch
 
     const auto& checks = boardChecks();
     checkButtons_.resize(checks.size());
+    verdicts_.resize(checks.size());
     QWidget* previous = nullptr;
     for (int i : checksInTabOrder()) {
         QPushButton* b = ui::button(this, kCheckCaption, buttonGeometry(checks[i].place));
@@ -140,11 +141,7 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, lesson::Ch
 
 void IndicationPage::hideEvent(QHideEvent* event)
 {
-    board_->clearMarks();
-    for (QPushButton* b : checkButtons_) {
-        b->setToolTip({});
-        b->setAccessibleDescription({});
-    }
+    clearVerdicts();
     QWidget::hideEvent(event);
 }
 
@@ -155,7 +152,7 @@ bool IndicationPage::eventFilter(QObject* watched, QEvent* event)
         const auto& checks = boardChecks();
         for (std::size_t i = 0; i < checks.size(); ++i) {
             const QRect indicator = indicatorBox(checks[i].place);
-            const QString tip = checkButtons_[i]->toolTip();
+            const QString tip = toolTipOf(i);
             if (indicator.contains(help->pos()) && !tip.isEmpty()) {
                 QToolTip::showText(help->globalPos(), tip, board_, indicator);
                 return true;
@@ -176,21 +173,47 @@ bool IndicationPage::eventFilter(QObject* watched, QEvent* event)
 void IndicationPage::CheckButtonClick(int check)
 {
     const BoardCheck& c = boardChecks()[check];
-    const lesson::Verdict verdict = lesson::checkChannel(captions_, c);
-    const QColor fill = verdict == lesson::Verdict::Green ? ui::colour::Lime : ui::colour::Red;
-    board_->drawMark(check, [&c, fill](QPainter& p) { paintIndicator(p, c.place, fill); });
+    showVerdict(check, {lesson::checkChannel(captions_, c), hints_ == lesson::CheckHints::Shown
+                                                                ? lesson::explainCheck(captions_, c)
+                                                                : QString()});
+}
+
+void IndicationPage::showVerdict(int check, const Shown& shown)
+{
+    const auto i = static_cast<std::size_t>(check);
+    verdicts_[i] = shown;
+    const BoardPlace& place = boardChecks()[i].place;
+    const QColor fill =
+        shown.verdict == lesson::Verdict::Green ? ui::colour::Lime : ui::colour::Red;
+    board_->drawMark(check, [&place, fill](QPainter& p) { paintIndicator(p, place, fill); });
     // A screen reader hears what the light shows, and where the channel breaks; the tooltip
     // says the same to the eye, in words that need no colour.
-    const QString word = verdict == lesson::Verdict::Green ? QStringLiteral("исправен")
-                                                           : QStringLiteral("неисправен");
-    const QString hint =
-        hints_ == lesson::CheckHints::Shown ? lesson::explainCheck(captions_, c) : QString();
-    QPushButton* button = checkButtons_[static_cast<std::size_t>(check)];
-    button->setToolTip(hint.isEmpty() ? word : hint);
-    button->setAccessibleDescription(hint.isEmpty() ? word : word + QLatin1Char('\n') + hint);
+    const QString word = lesson::verdictWord(shown.verdict);
+    QPushButton* button = checkButtons_[i];
+    button->setToolTip(toolTipOf(i));
+    button->setAccessibleDescription(shown.hint.isEmpty() ? word
+                                                          : word + QLatin1Char('\n') + shown.hint);
     // Pressed from the keyboard: its new tooltip shows as it would on taking the focus.
     if (button->hasFocus() && !button->underMouse())
         showToolTipOf(button);
+}
+
+void IndicationPage::clearVerdicts()
+{
+    board_->clearMarks();
+    for (std::size_t i = 0; i < verdicts_.size(); ++i) {
+        verdicts_[i].reset();
+        checkButtons_[i]->setToolTip({});
+        checkButtons_[i]->setAccessibleDescription({});
+    }
+}
+
+QString IndicationPage::toolTipOf(std::size_t check) const
+{
+    const std::optional<Shown>& shown = verdicts_[check];
+    if (!shown)
+        return {};
+    return shown->hint.isEmpty() ? lesson::verdictWord(shown->verdict) : shown->hint;
 }
 
 } // namespace indication

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -35,14 +36,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a lit indicator shows: the verdict, and where the channel breaks (or its route)
+    // when hints are shown.
+    struct Shown {
+        lesson::Verdict verdict;
+        QString hint;
+    };
+
     // The click on the "Проверить" button of check `check` (into boardChecks()).
     void CheckButtonClick(int check);
+    // The one place where a check's verdict is set: its indicator, its button's tooltip and
+    // accessible description follow.
+    void showVerdict(int check, const Shown& shown);
+    // Every indicator grey again, no verdict to tell.
+    void clearVerdicts();
+    // The tooltip of check `check`'s indicator and button; empty while it is grey.
+    QString toolTipOf(std::size_t check) const;
 
     const lesson::CaptionSource& captions_;
     const lesson::CheckHints hints_;
     ui::Surface* board_;
-    // The "Проверить" buttons by check: each describes the verdict its indicator shows.
+    // The "Проверить" buttons by check.
     std::vector<QPushButton*> checkButtons_;
+    // The verdict each indicator shows, by check; none while it is grey.
+    std::vector<std::optional<Shown>> verdicts_;
 };
 
 } // namespace indication

@@ -38,4 +38,9 @@ Verdict checkChannel(const CaptionSource& captions, const ChannelCheck& check)
     return complete ? Verdict::Green : Verdict::Red;
 }
 
+QString verdictWord(Verdict verdict)
+{
+    return verdict == Verdict::Green ? QStringLiteral("исправен") : QStringLiteral("неисправен");
+}
+
 } // namespace lesson

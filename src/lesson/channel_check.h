@@ -30,4 +30,7 @@ enum class Verdict { Green, Red };
 // Green when every cell of the channel shows exactly its expected caption.
 Verdict checkChannel(const CaptionSource& captions, const ChannelCheck& check);
 
+// The verdict in words: "исправен", "неисправен".
+QString verdictWord(Verdict verdict);
+
 } // namespace lesson

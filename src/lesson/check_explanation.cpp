@@ -40,7 +40,8 @@ QString explainCheck(const CaptionSource& captions, const ChannelCheck& check)
             breaks << QStringLiteral("станция ") + station + QStringLiteral(": ") + fault;
     }
     if (breaks.isEmpty())
-        return stations.join(QStringLiteral(" → ")) + QStringLiteral(", исправен");
+        return stations.join(QStringLiteral(" → ")) + QStringLiteral(", ") +
+               verdictWord(Verdict::Green);
     const Station near = channel.origin.station;
     breaks.prepend(QStringLiteral("Канал ") + directionName(channel.direction) +
                    QStringLiteral(": ") +
