@@ -16,6 +16,7 @@
 #include "quiz/quiz_page.h"
 #include "switching/switching_page.h"
 #include "ui/colours.h"
+#include "ui/screen_reader.h"
 #include "ui/widgets.h"
 
 #include <QTabBar>
@@ -143,6 +144,7 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
 
 void TForm1::build(Page page)
 {
+    const ui::BuildingOffScreen quiet;
     QWidget* built = pageTable()[page].content(*this);
     QWidget* content = app::scrollable(built);
     // The area that scrolls the page is a keyboard stop of its own: it says which page it is.

@@ -63,6 +63,14 @@ bool caretOfUnfocusedBox(const QAccessibleEvent* event)
     return !box->hasFocus() && !(box->parentWidget() && box->parentWidget()->hasFocus());
 }
 
+int buildsOffScreen = 0;
+
+bool offScreen(const QObject* object)
+{
+    return object != nullptr && object->isWidgetType() &&
+           !static_cast<const QWidget*>(object)->isVisible();
+}
+
 void deliver(QAccessibleEvent* event)
 {
     // Qt's bridge takes the events only while no handler is installed.
@@ -73,6 +81,8 @@ void deliver(QAccessibleEvent* event)
 
 void tellFocusFirst(QAccessibleEvent* event)
 {
+    if (buildsOffScreen > 0 && offScreen(event->object()))
+        return;
     Arrival& a = arrival();
     if (a.box == nullptr || event->object() != a.box) {
         if (!caretOfUnfocusedBox(event))
@@ -128,6 +138,16 @@ void serveScreenReaders()
     QAccessible::installFactory(roleFactory);
     qApp->installEventFilter(new FocusWatch(qApp));
     QAccessible::installUpdateHandler(tellFocusFirst);
+}
+
+BuildingOffScreen::BuildingOffScreen()
+{
+    ++buildsOffScreen;
+}
+
+BuildingOffScreen::~BuildingOffScreen()
+{
+    --buildsOffScreen;
 }
 
 } // namespace ui

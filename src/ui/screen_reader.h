@@ -15,4 +15,15 @@ namespace ui {
 // Qt asks the factories it knows when the application object is made: call this after.
 void serveScreenReaders();
 
+// While one lives, what widgets off the screen tell a screen reader is dropped. Pages built
+// in the background have never been met by one, and their hundreds of changes at once drown
+// what the trainee does meanwhile; once shown, they are asked afresh.
+class BuildingOffScreen {
+public:
+    BuildingOffScreen();
+    ~BuildingOffScreen();
+    BuildingOffScreen(const BuildingOffScreen&) = delete;
+    BuildingOffScreen& operator=(const BuildingOffScreen&) = delete;
+};
+
 } // namespace ui
