@@ -14,6 +14,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 # How long any one thing may take; generous, for a loaded two-core machine.
 DEADLINE = 30.0
@@ -24,6 +25,22 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 class Failure(Exception):
     pass
+
+
+class Case(unittest.TestCase):
+    """A case that ends with a failure saying where it was, once it has run for `CASE`
+    seconds: the test runner's limit, above all the cases' together, then never ends one
+    without a word."""
+
+    CASE = 90.0
+
+    def setUp(self):
+        def ran_over(signum, frame):
+            raise Failure("%s ran over its %d s" % (self.id(), self.CASE))
+
+        signal.signal(signal.SIGALRM, ran_over)
+        signal.setitimer(signal.ITIMER_REAL, self.CASE)
+        self.addCleanup(signal.setitimer, signal.ITIMER_REAL, 0)
 
 
 class Deadline:
@@ -275,6 +292,11 @@ class Desktop:
         return self._spawn(name, argv, env=full)
 
     # -- ending ----------------------------------------------------------------------------
+
+    def end(self, process):
+        """Ends a program started on this desktop before the desktop ends."""
+        self.started = [(n, p) for n, p in self.started if p is not process]
+        self._end(process.pid, process)
 
     def __exit__(self, *exc):
         for name, process in reversed(self.started):

@@ -2,6 +2,7 @@
 through AT-SPI, keys pressed and the pointer clicked through XTest."""
 
 import os
+import time
 
 from desktop import Deadline, Desktop, Failure, wait_for
 
@@ -31,24 +32,42 @@ def program():
 
 
 class Session:
-    """One workbench on its own desktop. Use as a context manager."""
+    """One workbench, on a desktop of its own or on `desktop`, which outlives it. Use as a
+    context manager."""
 
-    def __init__(self, width=1366, height=768, screen_reader=False):
-        self.desktop = Desktop(width, height, screen_reader)
+    EVENTS = (
+        "object:state-changed:focused",
+        "object:property-change:accessible-description",
+        "object:property-change:accessible-name",
+        "window:activate",
+    )
+
+    def __init__(self, width=1366, height=768, screen_reader=False, desktop=None):
+        self.owns_desktop = desktop is None
+        self.desktop = desktop or Desktop(width, height, screen_reader)
         self.events = []
+        self.process = None
 
     def __enter__(self):
         self.program = program()
-        self.desktop.__enter__()
+        if self.owns_desktop:
+            self.desktop.__enter__()
         try:
             self._start()
         except BaseException:
-            self.desktop.__exit__(None, None, None)
+            self.__exit__(None, None, None)
             raise
         return self
 
     def __exit__(self, *exc):
-        return self.desktop.__exit__(*exc)
+        if hasattr(self, "pyatspi"):
+            for kind in self.EVENTS:
+                self.pyatspi.Registry.deregisterEventListener(self._on_event, kind)
+        if self.owns_desktop:
+            return self.desktop.__exit__(*exc)
+        if self.process is not None:
+            self.desktop.end(self.process)
+        return False
 
     def _start(self):
         import pyatspi
@@ -60,21 +79,20 @@ class Session:
         self.X, self.XK, self.xtest = X, XK, xtest
         self.x = display.Display(self.desktop.env["DISPLAY"])
         self.focused = None
-        for kind in (
-            "object:state-changed:focused",
-            "object:property-change:accessible-description",
-            "object:property-change:accessible-name",
-            "window:activate",
-        ):
+        for kind in self.EVENTS:
             pyatspi.Registry.registerEventListener(self._on_event, kind)
         self.process = self.desktop.start(
             "workbench",
             [self.program],
             {"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
         )
+        # No window manager runs here; give the new window the keyboard as soon as it is
+        # on screen, as one would.
+        self._xwindow(MAIN_CAPTION).set_input_focus(self.X.RevertToParent, self.X.CurrentTime)
+        self.x.sync()
+        self.shown_at = time.monotonic()
         self.app = self.wait(self._application, "the workbench on the accessibility bus")
         self.main = self.wait(lambda: self.window(MAIN_CAPTION), "the main window")
-        # No window manager runs here; give the new window the keyboard, as one would.
         self.activate(MAIN_CAPTION)
 
     # -- events and waiting ----------------------------------------------------------------
@@ -105,9 +123,14 @@ class Session:
     def _application(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "pdh-workbench" and app.childCount > 0:
-                return app
+            try:
+                app = desktop.getChildAtIndex(i)
+                # An earlier workbench on the same desktop may still be listed.
+                if (app is not None and app.name == "pdh-workbench" and
+                        app.get_process_id() == self.process.pid and app.childCount > 0):
+                    return app
+            except Exception:
+                continue
         return None
 
     # -- the tree ------------------------------------------------------------------------

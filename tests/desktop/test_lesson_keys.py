@@ -4,15 +4,26 @@ events alone, a check's verdict and the overview's changed figures."""
 
 import unittest
 
+from desktop import Case, Desktop
 from session import MAIN_CAPTION, PAGES, START_PAGE, Session
 
 SOURCE = "Сетевой узел А, слот 1, 8АК, порт 0"
 TARGET = "Сетевой узел А, поток 0,0, канальный интервал 1"
 OVERVIEW = "Итоги занятия"
-class LessonKeys(unittest.TestCase):
+
+
+class LessonKeys(Case):
+    """Each case meets a workbench of its own, on one desktop."""
+
+    CASE = 60.0
+
     @classmethod
     def setUpClass(cls):
-        cls.s = cls.enterClassContext(Session())
+        cls.desktop = cls.enterClassContext(Desktop())
+
+    def setUp(self):
+        super().setUp()
+        self.s = self.enterContext(Session(desktop=self.desktop))
 
     def tab_to(self, name, keys="Tab", limit=300):
         return self.s.focus_named(name, keys, limit)

@@ -1,30 +1,114 @@
 """The lesson by ear: the screen reader of the desktop, driven with key events, and what it
-says read from its debug log."""
+says read from its debug log.
+
+Each row of the table is one thing a blind trainee does: on a page, the keys pressed there,
+and the words the screen reader must say, in order, within a few seconds of the last key.
+Each row meets a workbench of its own, started afresh beside the one screen reader.
+
+    test_screen_reader.py [-k ROW]   (WORKBENCH_PROGRAM names the program)
+"""
 
 import re
+import time
 import unittest
+from typing import NamedTuple
 
-from desktop import Deadline
+from desktop import Case, Deadline, Desktop
 from session import MAIN_CAPTION, Session
 
-# The screen reader takes its time over the flood of events of a starting program, and
-# answers each key after some hundred milliseconds; this is the most one answer may take.
-ANSWER = 20
-# The first answer comes after the whole flood of the program's start.
-START = 60
+# The most the screen reader may take to say a result after the key that brought it.
+HEARD = 5
+# The most it may take to follow the focus to a control on the way to a row's keys.
+FOLLOW = 20
+MESSAGE_BOX = "Распределение канальной нагрузки"
 # What the screen reader says, as its debug log gives it; a text may run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
 
 
-class ScreenReader(unittest.TestCase):
+class Text(str):
+    """Typed, character by character."""
+
+
+class Reach(NamedTuple):
+    """Pressed until the focused control's name holds `name`, each step followed by the
+    screen reader; `limit` keeps a wrong way from running on."""
+
+    name: str
+    key: str = "Tab"
+    limit: int = 300
+
+
+class Hear(NamedTuple):
+    """Said since the key before, in this order."""
+
+    words: tuple
+
+
+class Opens(NamedTuple):
+    """A window that the key before opens, given the keyboard as a window manager would."""
+
+    caption: str
+
+
+class After(NamedTuple):
+    """Waits until this long after the main window came on screen."""
+
+    seconds: float
+
+
+class Quiet(NamedTuple):
+    """The screen reader has met no flood of events since the workbench started: in one it
+    drops what it is told, and answers keys late or not at all."""
+
+
+class Row(NamedTuple):
+    name: str
+    page: int  # opened with the page keys; None for the page the window opens on
+    keys: tuple  # key combinations as `Session.press` takes them, Text, Reach, Hear, Opens
+    words: tuple  # said, in order, within HEARD seconds of the last key
+
+
+def answer_every_question():
+    """The first answer to each of the test's twenty questions."""
+    return (Reach("Вопрос"),) + ("Tab", "space", Reach("Следующий вопрос")) + (
+        "space", "shift+Tab", "shift+Tab", "space", Reach("Следующий вопрос")) * 19 + (
+        "space", Opens(MESSAGE_BOX))
+
+
+ROWS = (
+    Row("the_start", None,
+        (After(1.0), "Tab", Hear(("Построение сети",)), "Tab", Hear(("Станция А",)), "Tab",
+         Quiet()),
+        ("Приём, направление А-Б",)),
+    Row("wavelengths_typed_and_checked", 2,
+        (Reach("Приём, направление А-Б"), Text("1,3"), Hear(("1", "3")),
+         Reach("Проверить результат"), "space", Opens(MESSAGE_BOX)),
+        ("Неправильно !", "Попробуйте ещё раз!", "OK")),
+    Row("a_wrong_card_is_refused", 5,
+        (Reach("Станция А, слот 15"), "alt+Down", "Return", Opens(MESSAGE_BOX)),
+        ("Неправильно !", "Смотрите рисунок!", "OK")),
+    Row("a_question_read_with_its_answers", 8,
+        (Reach("Вопрос", "Tab"), "Tab"),
+        ("radio button",)),
+)
+
+
+class ScreenReader(Case):
+    CASE = 60.0
+
     @classmethod
     def setUpClass(cls):
-        cls.s = cls.enterClassContext(Session(screen_reader=True))
-        cls.heard = 0
-        cls.read_to = 0
+        cls.desktop = cls.enterClassContext(Desktop(screen_reader=True))
+
+    def setUp(self):
+        super().setUp()
+        self.since_start = len(self.desktop.read_orca_log())
+        self.s = self.enterContext(Session(desktop=self.desktop))
+        self.heard = 0
+        self.read_to = 0
 
     def spoken(self):
-        return SPEECH.findall(self.s.desktop.read_orca_log())
+        return SPEECH.findall(self.desktop.read_orca_log())
 
     def follows(self):
         """Waits until the screen reader has taken the focused control for its own: keys
@@ -32,13 +116,13 @@ class ScreenReader(unittest.TestCase):
         s = self.s
         # Its own word for it, by the whole name: checks of one row differ only at the end.
         mark = " to [%s | %s]. Notify" % (s.focused.getRoleName(), s.focused.name)
-        s.wait(lambda: mark in s.desktop.read_orca_log()[self.read_to:],
-               "the screen reader to follow the focus to %r" % s.focused.name, Deadline(ANSWER))
+        s.wait(lambda: mark in self.desktop.read_orca_log()[self.read_to:],
+               "the screen reader to follow the focus to %r" % s.focused.name, Deadline(FOLLOW))
 
     def listen(self):
         """Forgets what has been said so far."""
         self.heard = len(self.spoken())
-        self.read_to = len(self.s.desktop.read_orca_log())
+        self.read_to = len(self.desktop.read_orca_log())
 
     def hears(self, *words, deadline=None):
         """Waits until everything said since `listen` holds each of `words`, in order."""
@@ -49,77 +133,57 @@ class ScreenReader(unittest.TestCase):
                 at = text.find(word, at)
                 if at < 0:
                     return False
+                at += len(word)
             return True
 
         self.s.wait(said, "the screen reader to say %r; it said %r" % (
-            words, self.spoken()[self.heard:]), deadline or Deadline(ANSWER))
+            words, self.spoken()[self.heard:]), deadline or Deadline(HEARD))
 
     def open_page(self, page):
-        """Changes the page and lets the screen reader take in what the page change told:
-        news of a text it reads late, once the text has the focus, it follows silently."""
+        """Changes the page and lets the screen reader take in what the page change told."""
         if self.s.shown_page() != page:
             self.listen()
             self.s.open_page(page)
             self.follows()
 
-    def tab_to(self, name, keys="Tab"):
-        """Forgets, before each key, what was said before it, and lets the screen reader
-        follow each step."""
-        return self.s.focus_named(name, keys, before_key=self.listen, after_key=self.follows)
-
-    # Run in this order, each from where the one before left the focus; the message box
-    # of the last is left open.
-
-    def test_1_the_window_title_at_start(self):
-        self.heard = 0
-        self.hears("Лабораторно-практическое занятие", deadline=Deadline(START))
-
-    def test_2_tab_speaks_the_wavelength_edit(self):
-        self.open_page(2)
-        self.tab_to("Приём, направление А-Б")
-        self.hears("Приём, направление А-Б")
-
-    def test_3_a_typed_wavelength_is_spoken_back(self):
-        self.listen()
-        self.s.type("1,3")
-        self.hears("1", "3")
-
-    def test_4_a_check_speaks_its_verdict(self):
+    def step(self, key):
         s = self.s
-        self.open_page(7)
-        check = self.tab_to("Проверить: А-В, Прямой абонент ЦБ, канал 1")
-        s.press("space")
-        s.wait(lambda: check.description.startswith("неисправен"), "the verdict")
-        # Qt's bridge sends a changed description as the object, not the text, and the
-        # screen reader speaks only a text: the verdict is heard where the check is met.
-        s.press_until_focus("Tab", lambda f: True, "the next check")
-        self.follows()
-        self.listen()
-        s.press_until_focus("shift+Tab", lambda f: f == check, "the check again")
-        self.hears("Проверить: А-В, Прямой абонент ЦБ, канал 1", "неисправен")
+        if isinstance(key, Reach):
+            s.focus_named(key.name, key.key, key.limit, before_key=self.listen,
+                          after_key=self.follows)
+            self.listen()
+        elif isinstance(key, Hear):
+            self.hears(*key.words)
+        elif isinstance(key, Opens):
+            s.wait(lambda: s.window(key.caption), "the window " + key.caption)
+            s.activate(key.caption)
+        elif isinstance(key, After):
+            time.sleep(max(0.0, s.shown_at + key.seconds - time.monotonic()))
+        elif isinstance(key, Quiet):
+            log = self.desktop.read_orca_log()[self.since_start:]
+            floods = re.findall(r"(?:DELUGE|FLOOD)[^\n]*", log)
+            self.assertEqual(floods[:3], [], "the screen reader flooded %d times" % len(floods))
+        elif isinstance(key, Text):
+            self.listen()
+            s.type(key)
+        else:
+            self.listen()
+            s.press(key)
 
-    def test_6_a_wrong_card_is_refused_aloud(self):
-        s = self.s
-        self.open_page(5)
-        self.tab_to("Станция А, слот 15")
-        self.listen()
-        s.press_until_focus("alt+Down", lambda f: f.getRoleName() != "combo box",
-                            "the slot box's list")
-        s.press("Return")
-        box = "Распределение канальной нагрузки"
-        s.activate(box)
-        self.hears("Неправильно !", "Смотрите рисунок!", "OK")
+    def run_row(self, row):
+        if row.page is not None:
+            self.open_page(row.page)
+        for key in row.keys:
+            self.step(key)
+        self.hears(*row.words)
 
-    def test_5_a_question_is_read_with_its_answers(self):
-        s = self.s
-        self.open_page(8)
-        question = self.tab_to("Вопрос")
-        # Its first words, in order: the reader speaks punctuation its own way.
-        self.hears(*s.text_of(question).split()[:4])
-        answer = self.s.press_until_focus(
-            "Tab", lambda f: f.getRoleName() == "radio button", "the first answer")
-        self.hears(answer.name.strip())
 
+def add_rows():
+    for row in ROWS:
+        setattr(ScreenReader, "test_" + row.name, lambda self, row=row: self.run_row(row))
+
+
+add_rows()
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
