@@ -131,6 +131,9 @@ std::optional<double> clickTab(QTabWidget* tabs, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, tab.center());
     const bool painted = watch.await();
     const double ms = time.ms();
+    // What the frame leaves to the event loop is done before the trainee's next click, which
+    // comes a tenth of a second later at the quickest.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     return painted ? std::optional(ms) : std::nullopt;
 }
 

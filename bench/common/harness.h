@@ -66,8 +66,9 @@ std::unique_ptr<app::Workbench> openWorkbench();
 // program's own selection, which the lesson does not count as a page change.
 void showPagesOf(TForm1& form, QWidget* widget);
 
-// Clicks tab `index` of `tabs` and waits until its page has painted; nullopt when the tab
-// is not on screen or the page did not paint.
+// Clicks tab `index` of `tabs` and times it until its page has painted, then lets the event
+// loop finish what that frame left it; nullopt when the tab is not on screen or the page did
+// not paint.
 std::optional<double> clickTab(QTabWidget* tabs, int index);
 
 // A pointer position inside `widget` that differs from the last one given for it, so that

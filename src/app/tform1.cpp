@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/activation.h"
+#include "app/after_frame.h"
 #include "app/html_view.h"
 #include "app/keyboard.h"
 #include "app/outer_geometry.h"
@@ -23,7 +24,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,9 +132,11 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
     }
     pageControl_->setCurrentIndex(kOpeningPage);
     build(kOpeningPage);
+    afterFrame_ = new app::AfterFrame(this);
+    afterFrame_->then([this] { buildNextPage(); });
 
-    connect(pageControl_, &QTabWidget::currentChanged, this, [this] {
-        finishBuilding();
+    connect(pageControl_, &QTabWidget::currentChanged, this, [this](int page) {
+        build(Page(page));
         if (!programSelection_)
             PageControl1Change();
     });
@@ -144,6 +148,10 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
 
 void TForm1::build(Page page)
 {
+    if (built_[page])
+        return;
+    built_[page] = true;
+    pagesBuilt_ = std::all_of(built_.begin(), built_.end(), [](bool b) { return b; });
     const ui::BuildingOffScreen quiet;
     QWidget* built = pageTable()[page].content(*this);
     QWidget* content = app::scrollable(built);
@@ -152,41 +160,29 @@ void TForm1::build(Page page)
         content->setAccessibleName(pageCaption(page).trimmed());
     pageControl_->widget(page)->layout()->addWidget(content);
     content->show(); // at once, also on a page that is on screen already
+    // The theory page is read before the pages after it are built: what reading it needs
+    // only for a moment then serves them, instead of adding to the memory they take.
+    if (page == TheoryPage && navigateWhenBuilt_)
+        theory_->navigate();
+}
+
+void TForm1::buildNextPage()
+{
+    const auto next = std::find(built_.begin(), built_.end(), false);
+    if (next == built_.end()) {
+        // The first restart finds its order shuffled, as every later one does.
+        lesson_.shuffleNextTestAhead();
+        return;
+    }
+    build(Page(next - built_.begin()));
+    // Posted, so that the trainee's input and the frames it asks for come in between.
+    QTimer::singleShot(0, this, &TForm1::buildNextPage);
 }
 
 void TForm1::finishBuilding()
 {
-    if (pagesBuilt_)
-        return;
-    pagesBuilt_ = true;
-    for (int page = 0; page < PageCount; ++page) {
-        if (page != kOpeningPage)
-            build(Page(page));
-        // The theory page is read before the pages after it are built: what reading it needs
-        // only for a moment then serves them, instead of adding to the memory they take.
-        if (page == TheoryPage && navigateWhenBuilt_)
-            theory_->navigate();
-    }
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!shownBefore_ && !pagesBuilt_)
-        windowHandle()->installEventFilter(this);
-    shownBefore_ = true;
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window paints its first frame while it handles its first exposure. Once that is
-    // done, the other pages queue up behind whatever the frame itself has queued.
-    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this,
-                           [this] { QTimer::singleShot(0, this, &TForm1::finishBuilding); });
-    }
-    return false;
+    for (int page = 0; page < PageCount; ++page)
+        build(Page(page));
 }
 
 void TForm1::selectPage(int index)
@@ -212,4 +208,6 @@ void TForm1::FormActivate()
 void TForm1::PageControl1Change()
 {
     lesson_.traineeChangedPage();
+    // The next restart's shuffle, once this page is on screen.
+    afterFrame_->then([this] { lesson_.shuffleNextTestAhead(); });
 }

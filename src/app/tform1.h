@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QTabWidget;
 
 namespace app {
+class AfterFrame;
 class HtmlView;
-}
+} // namespace app
 namespace lesson {
 class Lesson;
 }
@@ -36,15 +39,16 @@ public:
     // The caption of a page's tab.
     static QString pageCaption(Page page);
 
-    // The page shown at start-up gets its controls at once, the other pages right after the
-    // window's first frame, so that it shows sooner, or at once if a page change comes first.
-    // An activation before then reloads the theory page as soon as it exists. `checkHints`
-    // says whether the channel checks explain their verdicts.
+    // The page shown at start-up gets its controls at once, so that it shows sooner; the other
+    // pages get theirs after the window's first frame, one page at a time from the event loop,
+    // so that a click meanwhile waits for one page at most; a page the trainee changes to
+    // before its turn gets them at once. An activation before then reloads the theory page as
+    // soon as it exists. `checkHints` says whether the channel checks explain their verdicts.
     explicit TForm1(lesson::Lesson& lesson,
                     lesson::CheckHints checkHints = lesson::CheckHints::Shown);
 
-    // Gives the other pages their controls now, for code that reads them before the window's
-    // first frame.
+    // Gives the other pages their controls now, for code that reads them before they are all
+    // built.
     void finishBuilding();
     bool pagesBuilt() const { return pagesBuilt_; }
 
@@ -62,10 +66,6 @@ Q_SIGNALS:
     void goalRequested();
     void overviewRequested();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct PageEntry;
     static const PageEntry* pageTable();
@@ -74,13 +74,15 @@ private:
     void PageControl1Change();
 
     void build(Page page);
+    void buildNextPage();
 
     lesson::Lesson& lesson_;
     lesson::CheckHints checkHints_;
     QTabWidget* pageControl_;
     app::HtmlView* theory_ = nullptr;
+    app::AfterFrame* afterFrame_;
+    std::array<bool, PageCount> built_{};
     bool pagesBuilt_ = false;
-    bool shownBefore_ = false;
     bool navigateWhenBuilt_ = false;
     bool programSelection_ = false;
 };

@@ -87,6 +87,8 @@ public:
     void answerQuestion(int checkedAnswer);
     // The trainee has changed the main page: the test starts again.
     void traineeChangedPage() { restartTest(); }
+    // Prepares the next restart at a moment when nothing waits for it (TestRun::shuffleAhead).
+    void shuffleNextTestAhead() { testRun_.shuffleAhead(); }
 
 Q_SIGNALS:
     void wavelengthsChanged();

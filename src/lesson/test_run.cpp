@@ -29,7 +29,18 @@ void TestRun::restart()
     right_ = 0;
     wrong_ = 0;
     position_ = 1;
-    ShuffleQuestions();
+    if (nextOrder_) {
+        order_ = *nextOrder_;
+        nextOrder_.reset();
+    } else {
+        ShuffleQuestions();
+    }
+}
+
+void TestRun::shuffleAhead()
+{
+    if (!nextOrder_)
+        shuffleOrder(nextOrder_.emplace(), seedSource_());
 }
 
 void TestRun::answer(int checkedAnswer)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace lesson {
 
@@ -20,8 +21,13 @@ public:
 
     explicit TestRun(SeedSource seedSource = clockSeed);
 
-    // Counts back to 0, position 1, a new order.
+    // Counts back to 0, position 1, a new order: the one shuffled ahead, else one shuffled now.
     void restart();
+
+    // Shuffles the next run's order before its restart asks for it, so that the restart
+    // itself costs next to nothing; the seeds are drawn in the same sequence either way.
+    // Does nothing when the next order is shuffled already.
+    void shuffleAhead();
 
     // A new order from a new seed. Inline, so that the benchmark times this very code.
     void ShuffleQuestions() { shuffleOrder(order_, seedSource_()); }
@@ -44,6 +50,7 @@ public:
 private:
     SeedSource seedSource_;
     QuestionOrder order_{};
+    std::optional<QuestionOrder> nextOrder_;
     int position_ = 1;
     int right_ = 0;
     int wrong_ = 0;

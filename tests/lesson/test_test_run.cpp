@@ -145,6 +145,40 @@ private Q_SLOTS:
         QCOMPARE(run.wrongCount(), 0);
     }
 
+    // Shuffled ahead or at the restart, every run gets the order of its own seed; a run shuffled
+    // ahead starts from its first position with no answers counted all the same.
+    void orderShuffledAheadIsTheOrderOfTheNextSeed()
+    {
+        const auto orders = [](bool ahead) {
+            lesson::FastRandom seeds(3);
+            TestRun run([&] { return seeds.next(); });
+            std::vector<std::vector<int>> seen;
+            for (int restart = 0; restart < 3; ++restart) {
+                if (ahead) {
+                    run.shuffleAhead();
+                    run.shuffleAhead(); // once shuffled, it stays
+                }
+                run.restart();
+                if (restart == 1)
+                    run.answer(1);
+                std::vector<int> order;
+                for (int position = 1; position <= kBankSize; ++position)
+                    order.push_back(run.questionAt(position));
+                seen.push_back(order);
+            }
+            if (ahead)
+                run.shuffleAhead();
+            run.restart();
+            return std::pair(seen, std::array{run.position(), run.rightCount(), run.wrongCount()});
+        };
+        const auto [atRestart, endAtRestart] = orders(false);
+        const auto [ahead, endAhead] = orders(true);
+        QCOMPARE(ahead, atRestart);
+        QVERIFY(atRestart[0] != atRestart[1]);
+        QCOMPARE(endAhead, (std::array{1, 0, 0}));
+        QCOMPARE(endAtRestart, endAhead);
+    }
+
     void gradeFollowsTheRightCount_data()
     {
         QTest::addColumn<int>("right");
