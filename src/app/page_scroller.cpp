@@ -1,7 +1,6 @@
 #include "app/page_scroller.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -39,34 +38,25 @@ int viewStart(int shown, int start, int length, int view)
     return std::clamp(shown, std::min(start, start + length - view), start);
 }
 
-// A control takes the focus on its own widget only, so the pages' areas learn of it here:
-// from the keyboard, a shortcut or the window's activation, not from the pointer.
-class FocusToView : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
-                auto* control = static_cast<QWidget*>(watched);
-                for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
-                    if (auto* area = qobject_cast<PageScrollArea*>(w))
-                        area->bringIntoView(control);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+// A control takes the focus on its own widget only, so the pages' areas learn of it from the
+// application: from the keyboard, a shortcut or the window's activation, not from the pointer
+// (a button is held down as the focus moves) nor as the focus comes back from a closed popup.
+void bringFocusIntoView(QWidget* old, QWidget* now)
+{
+    if (now == nullptr || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        (old != nullptr && old->window()->windowType() == Qt::Popup))
+        return;
+    for (QWidget* w = now->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<PageScrollArea*>(w))
+            area->bringIntoView(now);
+}
 
 } // namespace
 
 PageScrollArea::PageScrollArea(QWidget* page)
 {
     static const bool following = [] {
-        qApp->installEventFilter(new FocusToView(qApp));
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, &bringFocusIntoView);
         return true;
     }();
     Q_UNUSED(following);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -27,27 +28,26 @@ bool hasCyrillic(const QString& text)
                        [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
-// Qt makes a tab bar's scroll arrows with the bar, so they are there when the bar is first
-// polished, before it shows. Qt names them from its catalogue; ours stand in for a missing one.
-class TabBarArrows : public QObject {
+// Qt makes a tab bar's scroll arrows with the bar, so they are there when the style first
+// polishes the bar, before it shows. Qt names them from its catalogue; ours stand in for a
+// missing one.
+class TabBarArrowStyle : public QProxyStyle {
 public:
-    using QObject::QObject;
+    using QProxyStyle::polish;
+    using QProxyStyle::QProxyStyle;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    void polish(QWidget* widget) override
     {
-        if (event->type() == QEvent::Polish)
-            if (auto* bar = qobject_cast<QTabBar*>(watched))
-                for (QToolButton* arrow :
-                     bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-                    arrow->setFocusPolicy(Qt::NoFocus);
-                    if (hasCyrillic(arrow->accessibleName()))
-                        continue;
-                    for (const ArrowName& n : kArrowNames)
-                        if (arrow->objectName() == QLatin1String(n.objectName))
-                            arrow->setAccessibleName(QString::fromUtf8(n.accessibleName));
-                }
-        return QObject::eventFilter(watched, event);
+        QProxyStyle::polish(widget);
+        if (auto* bar = qobject_cast<QTabBar*>(widget))
+            for (QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+                arrow->setFocusPolicy(Qt::NoFocus);
+                if (hasCyrillic(arrow->accessibleName()))
+                    continue;
+                for (const ArrowName& n : kArrowNames)
+                    if (arrow->objectName() == QLatin1String(n.objectName))
+                        arrow->setAccessibleName(QString::fromUtf8(n.accessibleName));
+            }
     }
 };
 
@@ -61,7 +61,11 @@ void translateQtTexts(QApplication& application)
         application.installTranslator(qtTexts);
     else
         delete qtTexts;
-    application.installEventFilter(new TabBarArrows(&application));
+}
+
+QStyle* withTabBarArrowNames(QStyle* base)
+{
+    return new TabBarArrowStyle(base);
 }
 
 } // namespace app

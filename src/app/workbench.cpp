@@ -17,7 +17,8 @@ void setUpApplication(QApplication& application)
     translateQtTexts(application);
     ui::installFontSubstitutes();
     ui::serveScreenReaders();
-    application.setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    application.setStyle(
+        withTabBarArrowNames(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion")))));
     QPalette palette = application.style()->standardPalette();
     palette.setColor(QPalette::Window, ui::colour::BtnFace);
     palette.setColor(QPalette::Button, ui::colour::BtnFace);

@@ -136,6 +136,9 @@ void serveScreenReaders()
 {
     Q_ASSERT(QApplication::instance() != nullptr);
     QAccessible::installFactory(roleFactory);
+    // The workbench's one filter on the whole application: Qt has no hook that comes before a
+    // widget handles its own focus-in (QApplication::focusChanged comes after it), and the
+    // events a widget sends as it takes the focus must be held from the start.
     qApp->installEventFilter(new FocusWatch(qApp));
     QAccessible::installUpdateHandler(tellFocusFirst);
 }
