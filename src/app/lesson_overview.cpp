@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace app {
 namespace {
 
@@ -37,6 +39,10 @@ QString pageName(TForm1::Page page)
 {
     return TForm1::pageCaption(page).trimmed();
 }
+
+// The texts write the sizes of the lesson's tables in words.
+static_assert(std::tuple_size_v<lesson::WavelengthTexts> == 10, "«Все десять длин волн»");
+static_assert(lesson::kExercises.size() == 5, "«Каждое из пяти упражнений — пятая часть»");
 
 QString status(Exercise e, const lesson::Tally& whole)
 {
@@ -123,22 +129,20 @@ LessonOverview::LessonOverview(const lesson::Lesson& lesson) : lesson_(lesson)
     connect(&lesson, &lesson::Lesson::registrationChanged, this, &LessonOverview::scheduleRefresh);
     connect(&lesson, &lesson::Lesson::muxChanged, this, &LessonOverview::scheduleRefresh);
     new OuterGeometry(this, {192, 109, 600, 600});
+
+    // However many texts one event changes, they are counted once, right after it.
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
 }
 
 void LessonOverview::scheduleRefresh()
 {
-    if (!isVisible() || refreshQueued_)
-        return;
-    refreshQueued_ = true;
-    // However many texts one event changes, they are counted once, right after it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshQueued_ = false;
-            if (isVisible())
-                refresh();
-        },
-        Qt::QueuedConnection);
+    if (isVisible() && !refreshTimer_.isActive())
+        refreshTimer_.start();
 }
 
 void LessonOverview::refresh()

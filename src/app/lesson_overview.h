@@ -2,6 +2,7 @@
 
 #include "lesson/lesson_progress.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -33,7 +34,7 @@ private:
     std::array<CountedRow*, lesson::kExercises.size()> rows_{};
     CountedRow* whole_;
     OverviewRow* test_;
-    bool refreshQueued_ = false;
+    QTimer refreshTimer_;
 };
 
 } // namespace app

@@ -83,7 +83,8 @@ void TForm2::Button1Click()
     showMainWindow_();
 }
 
+// Entering keeps nothing beyond the edits, so it does what "Отмена" does.
 void TForm2::Button2Click()
 {
-    showMainWindow_();
+    Button1Click();
 }

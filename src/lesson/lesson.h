@@ -53,7 +53,8 @@ public:
     void setWavelength(std::size_t index, const QString& text);
     // The press of "Проверить результат": judges the texts as they stand.
     bool checkWavelengths();
-    // The last check accepted the texts, and none has changed since.
+    // The last check accepted the texts, and none has changed since. The overview counts this,
+    // not the stations the check drew on the ring map, which are gone when the page comes back.
     bool wavelengthsAccepted() const { return wavelengthsAccepted_; }
 
     // "Прописка соединения", per multiplexer.
@@ -68,14 +69,18 @@ public:
     // The press of "Проверить": judges the commands as they stand.
     bool checkCommands(Station s);
 
-    // "Конфигурирование MUX", per slot.
+    // "Конфигурирование MUX", per slot. The overview counts the slots whose box still shows the
+    // accepted entry, not the card faces the page drew, which the next repaint of their area
+    // removes.
     const SlotState& slot(Station s, int slot) const { return slots_[stationIndex(s)][slot]; }
     // What the box shows now, typed or chosen; typed text is never judged.
     void setSlotText(Station s, int slot, const QString& text);
     // An entry chosen from the box's list: the only thing that is judged.
     SlotVerdict chooseSlot(Station s, int slot, const QString& entry);
 
-    // "Распределение коммутационной нагрузки": the five fields, which the checks read too.
+    // "Распределение коммутационной нагрузки": the five fields, which the checks read too. The
+    // overview counts the channels whose check would light green now, whatever indicators the
+    // board shows: those go grey when the page is shown again, and say nothing of later changes.
     CrossConnectFields& fields() { return fields_; }
     const CrossConnectFields& fields() const { return fields_; }
 

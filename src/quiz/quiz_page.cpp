@@ -113,11 +113,7 @@ QuizPage::QuizPage(lesson::Lesson& lesson, std::function<void()> showStartPage, 
         ui::label(answerStrip, {}, {624, 72}, ui::font(19, ui::Bold), ui::colour::WindowText);
     counterLabel_->setObjectName(QStringLiteral("Label40"));
 
-    // A run at its first position has only just started; the page's own answers move it on.
-    connect(&lesson_, &lesson::Lesson::testChanged, this, [this] {
-        if (lesson_.testRun().position() == 1)
-            showNewRun();
-    });
+    connect(&lesson_, &lesson::Lesson::testChanged, this, &QuizPage::showRun);
 }
 
 void QuizPage::RestartTest()
@@ -125,13 +121,16 @@ void QuizPage::RestartTest()
     lesson_.restartTest();
 }
 
-void QuizPage::showNewRun()
+void QuizPage::showRun()
 {
     const lesson::TestRun& run = lesson_.testRun();
-    nextQuestionButton_->setEnabled(true);
+    setCounter(run.counterText());
+    nextQuestionButton_->setEnabled(!run.finished());
+    // A finished run keeps its last question and answer on screen under the grade.
+    if (run.finished())
+        return;
     uncheckAnswers();
     ShowQuestion(run.currentQuestion());
-    setCounter(run.counterText());
 }
 
 void QuizPage::ShowQuestion(int number)
@@ -144,18 +143,15 @@ void QuizPage::ShowQuestion(int number)
 
 void QuizPage::Button784Click()
 {
+    // The page follows the run through testChanged; only the run's end is this button's.
     lesson_.answerQuestion(std::max(answers_->checkedId(), 0));
     const lesson::TestRun& run = lesson_.testRun();
-    setCounter(run.counterText());
-    if (run.finished()) {
-        nextQuestionButton_->setEnabled(false);
-        // The start page comes first, so the trainee reads a failing grade over it.
-        if (lesson::gradeFor(run.rightCount()).sendsToStartPage)
-            showStartPage_();
-        ui::showMessage(lesson::gradeMessage(run.rightCount(), run.wrongCount()));
-    } else {
-        uncheckAnswers();
-    }
+    if (!run.finished())
+        return;
+    // The start page comes first, so the trainee reads a failing grade over it.
+    if (lesson::gradeFor(run.rightCount()).sendsToStartPage)
+        showStartPage_();
+    ui::showMessage(lesson::gradeMessage(run.rightCount(), run.wrongCount()));
     // After the twentieth answer this is the 21st question of the order: shown, never asked.
     ShowQuestion(run.currentQuestion());
 }

@@ -33,7 +33,8 @@ public:
     const lesson::TestRun& run() const { return lesson_.testRun(); }
 
 private:
-    void showNewRun();
+    // The run as it stands: its counter, its question, the button while it is unfinished.
+    void showRun();
     void ShowQuestion(int number);
     void Button784Click();
     void uncheckAnswers();

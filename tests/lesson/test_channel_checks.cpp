@@ -17,10 +17,6 @@ Q_DECLARE_METATYPE(Cell)
 Q_DECLARE_METATYPE(QList<Cell>)
 Q_DECLARE_METATYPE(Direction)
 
-namespace {
-
-} // namespace
-
 class ChannelChecksTest : public QObject {
     Q_OBJECT
 
