@@ -1,5 +1,6 @@
 #include "theory_page.h"
 #include "page_template.h"
+#include "synchronisation_plan.h"
 
 #include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
@@ -369,16 +370,7 @@ QString commands()
                 .arg(lesson::stationLetter(station), lesson::ipAddress(station),
                      portGroupText(byPorts[0].ports), lesson::stationLetter(byPorts[0].partner),
                      portGroupText(byPorts[1].ports), lesson::stationLetter(byPorts[1].partner));
-        const std::vector<std::array<QString, 4>> accepted = lesson::acceptedCommands(station);
-        html += commandLines(accepted.front());
-        for (std::size_t i = 1; i < accepted.size(); ++i)
-            html +=
-                QStringLiteral("<p class=\"note\">Стенд принимает для станции %1 и прежнюю "
-                               "запись двух последних строк, которую могут приводить раздаточные "
-                               "материалы занятия: <code>%2</code>, затем <code>%3</code>. Она "
-                               "не следует подписям линий, и учиться по ней не нужно.</p>\n")
-                    .arg(lesson::stationLetter(station), accepted[i][2].toHtmlEscaped(),
-                         accepted[i][3].toHtmlEscaped());
+        html += commandLines(lesson::expectedCommands(station));
     }
     return html;
 }
@@ -435,6 +427,8 @@ Numbers counts()
         {QStringLiteral("b-free-cells-towards-a"), number(freeCellsInSecondHalf(Station::B, 0, 1))},
         {QStringLiteral("questions-asked"), number(lesson::TestRun::kAsked)},
         {QStringLiteral("questions"), number(lesson::kBankSize)},
+        {QStringLiteral("sync-mutual-reserves"), mutualReserves()},
+        {QStringLiteral("sync-mutual-lines"), mutualReserveLinks()},
     };
     for (Station s : lesson::kStations) {
         const QString latin = QString(QLatin1Char(lesson::stationLatinLetter(s))).toLower();
@@ -454,6 +448,7 @@ QString fillTemplate(const QString& text, QString* error)
         {QStringLiteral("card-needs"), cardNeeds},
         {QStringLiteral("capacity"), capacity},
         {QStringLiteral("commands"), commands},
+        {QStringLiteral("synchronisation-plan"), synchronisationPlan},
     };
     return fillTemplate(text, chapters, counts(), error);
 }
