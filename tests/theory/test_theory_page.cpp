@@ -228,6 +228,130 @@ std::map<QString, QString> expectedNumbers()
     return numbers;
 }
 
+// The numbers of the theory's own outline as the built theory page shows it: "section-x" and
+// "title-x" of every heading with an anchor, "figure-x" of every figure ("_" of its file
+// written "-"). Sections must read 1, 2, 3 … in their order and figures "Рис. 1.", "Рис. 2." …
+std::map<QString, QString> shownOutline(QString* error)
+{
+    const QString page = pageSource(QStringLiteral("1.htm"));
+    std::map<QString, QString> numbers;
+    static const QRegularExpression heading(
+        QStringLiteral("<h([23])><a name=\"([a-z0-9-]+)\"></a>(.*?)</h\\1>"));
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\. (.+)$"));
+    int section = 0;
+    for (auto it = heading.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString title = m.captured(3);
+        if (m.captured(1) == QLatin1String("2")) {
+            const QRegularExpressionMatch n = numbered.match(title);
+            if (!n.hasMatch() || n.captured(1).toInt() != ++section) {
+                *error = QStringLiteral("section %1 reads: %2").arg(section).arg(title);
+                return {};
+            }
+            title = n.captured(2);
+        }
+        numbers[QStringLiteral("section-") + m.captured(2)] = QString::number(section);
+        numbers[QStringLiteral("title-") + m.captured(2)] = title;
+    }
+    static const QRegularExpression figure(QStringLiteral(
+        "<img src=\"([a-z0-9_]+)\\.png\"[^>]*/></p>\\n<p align=\"center\"><i>Рис\\. (\\d+)\\. "));
+    int figures = 0;
+    for (auto it = figure.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).toInt() != ++figures) {
+            *error = QStringLiteral("figure %1 reads: %2").arg(figures).arg(m.captured(0));
+            return {};
+        }
+        numbers[QStringLiteral("figure-") + m.captured(1).replace(u'_', u'-')] = m.captured(2);
+    }
+    if (section == 0 || figures == 0)
+        *error = QStringLiteral("no numbered sections or figures");
+    return numbers;
+}
+
+// A station's timing sources as the theory's synchronisation plan names them: the neighbour
+// whose stream it takes, none for a reference or the internal oscillator.
+struct TimingSources {
+    std::optional<Station> main;
+    std::optional<Station> reserve;
+};
+
+std::optional<Station> stationOf(const QString& letter)
+{
+    for (Station s : lesson::kStations)
+        if (lesson::stationLetter(s) == letter)
+            return s;
+    return std::nullopt;
+}
+
+std::map<Station, TimingSources> synchronisationPlan(const Page& page)
+{
+    std::map<Station, TimingSources> plan;
+    const std::optional<Table> table =
+        findTable(page, QStringLiteral("Станция"), QStringLiteral("Тактовая синхронизация"));
+    if (!table)
+        return plan;
+    static const QRegularExpression stream(QStringLiteral("^поток от (\\S+) \\(линия [^)]+\\)"));
+    const auto source = [](const QString& text) {
+        const QRegularExpressionMatch m = stream.match(text);
+        return m.hasMatch() ? stationOf(m.captured(1)) : std::nullopt;
+    };
+    for (const QStringList& row : table->rows.mid(1))
+        if (const std::optional<Station> s = stationOf(row.value(0)))
+            plan[*s] = {source(row.value(1)), source(row.value(2))};
+    return plan;
+}
+
+// The ring's neighbours of `s`, in the order of the stations.
+std::array<Station, 2> neighbours(Station s)
+{
+    const int n = static_cast<int>(lesson::kStations.size());
+    const int i = lesson::stationIndex(s);
+    return {lesson::kStations[static_cast<std::size_t>((i + n - 1) % n)],
+            lesson::kStations[static_cast<std::size_t>((i + 1) % n)]};
+}
+
+// Whether `s` takes its clock from `from` through the plan's main sources.
+bool timedFrom(const std::map<Station, TimingSources>& plan, Station s, Station from)
+{
+    int hops = 0;
+    for (std::optional<Station> up = plan.at(s).main; up && hops <= 5; up = plan.at(*up).main) {
+        if (*up == from)
+            return true;
+        ++hops;
+    }
+    return false;
+}
+
+// The link between two neighbours, named in the ring's order: "Б–В", "Д–А".
+QString linkName(Station a, Station b)
+{
+    const bool clockwise = neighbours(a)[1] == b;
+    return lesson::stationLetter(clockwise ? a : b) + QStringLiteral("–") +
+           lesson::stationLetter(clockwise ? b : a);
+}
+
+// The prose's names of the two stations that are each other's reserve, and of the links of
+// their main sources.
+std::map<QString, QString> mutualReserves(const std::map<Station, TimingSources>& plan)
+{
+    QStringList stations;
+    QStringList links;
+    for (const auto& [s, sources] : plan)
+        if (sources.reserve && plan.at(*sources.reserve).reserve == s) {
+            stations << lesson::stationLetter(s);
+            links << linkName(s, *sources.main);
+        }
+    return {{QStringLiteral("sync-mutual-reserves"), stations.join(QStringLiteral(" и "))},
+            {QStringLiteral("sync-mutual-lines"), links.join(QStringLiteral(" и "))}};
+}
+
+QString sourceText(const QString& path)
+{
+    QFile file(QDir(QStringLiteral(PROJECT_SOURCE_DIR)).filePath(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 } // namespace
 
 // What the theory page shows of the plan, the slot plans and the capacity is what the
@@ -332,32 +456,188 @@ private Q_SLOTS:
         QCOMPARE(shown, expected);
     }
 
-    // Every number of the hand-written prose that the lesson can count is filled in from it:
-    // none is left as a bare marker, none reads otherwise than the tables count it.
+    void numbersOfTheProseAreTheLessonCounted_data() { pageIsWellFormed_data(); }
+
+    // Every number of the hand-written prose that the lesson can count is filled in from it,
+    // and every reference to a section or figure of the theory from the theory's headings and
+    // figures: none is left as a bare marker, none reads otherwise.
     void numbersOfTheProseAreTheLessonCounted()
     {
-        const QString page = pageSource(QStringLiteral("1.htm"));
-        QVERIFY(!page.isEmpty());
+        QFETCH(QString, page);
+        const QString source = pageSource(page);
+        QVERIFY(!source.isEmpty());
         static const QRegularExpression unfilled(QStringLiteral("<!--#[a-z0-9-]+#-->"));
-        const QRegularExpressionMatch left = unfilled.match(page);
+        const QRegularExpressionMatch left = unfilled.match(source);
         QVERIFY2(!left.hasMatch(), qPrintable(left.captured(0)));
 
-        const std::map<QString, QString> expected = expectedNumbers();
+        std::map<QString, QString> counted = expectedNumbers();
+        counted.merge(mutualReserves(synchronisationPlan(readPage(QStringLiteral("1.htm")))));
+        QString error;
+        std::map<QString, QString> expected = shownOutline(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        expected.insert(counted.begin(), counted.end());
         std::set<QString> shown;
         static const QRegularExpression filled(QStringLiteral("<!--#([a-z0-9-]+)-->"));
-        for (auto it = filled.globalMatch(page); it.hasNext();) {
+        for (auto it = filled.globalMatch(source); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const auto number = expected.find(m.captured(1));
             QVERIFY2(number != expected.end(), qPrintable(m.captured(1)));
             // The number, and not the start of a longer one.
-            const QString shownText = page.mid(m.capturedEnd(), number->second.size() + 1);
+            const QString shownText = source.mid(m.capturedEnd(), number->second.size() + 1);
             QVERIFY2(shownText.startsWith(number->second) &&
                          (shownText.size() == number->second.size() || !shownText.back().isDigit()),
                      qPrintable(m.captured(1) + QStringLiteral(": ") + shownText));
             shown.insert(m.captured(1));
         }
-        for (const auto& [name, value] : expected)
-            QVERIFY2(shown.count(name), qPrintable(name));
+        if (page == QLatin1String("1.htm"))
+            for (const auto& [name, value] : counted)
+                QVERIFY2(shown.count(name), qPrintable(name));
+        // A section or figure number written by hand.
+        static const QRegularExpression byHand(QStringLiteral("(раздел[а-я]*|рис\\.) \\d"));
+        const QRegularExpressionMatch hand = byHand.match(source);
+        QVERIFY2(!hand.hasMatch(), qPrintable(source.mid(hand.capturedStart() - 40, 60)));
+    }
+
+    // The list of contents is the sections in their order, each linked to its heading.
+    void contentsAreTheSections()
+    {
+        const QString source = pageSource(QStringLiteral("1.htm"));
+        static const QRegularExpression section(
+            QStringLiteral("<h2><a name=\"([a-z0-9-]+)\"></a>\\d+\\. (.*?)</h2>"));
+        static const QRegularExpression item(
+            QStringLiteral("<li><a href=\"#([a-z0-9-]+)\">(.*?)</a></li>"));
+        QStringList sections;
+        for (auto it = section.globalMatch(source); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            sections << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+        }
+        const qsizetype start = source.indexOf(QStringLiteral("<ol>"));
+        const QString list =
+            source.mid(start, source.indexOf(QStringLiteral("</ol>"), start) - start);
+        QStringList contents;
+        for (auto it = item.globalMatch(list); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            contents << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+        }
+        QVERIFY(sections.size() > 1);
+        QCOMPARE(contents, sections);
+    }
+
+    // Every figure has a text of its own for a reader who does not see it, and a caption
+    // under it: on the goal page naming the figure's number in the theory.
+    void figuresAreDescribedAndCaptioned_data() { pageIsWellFormed_data(); }
+
+    void figuresAreDescribedAndCaptioned()
+    {
+        QFETCH(QString, page);
+        const QString source = pageSource(page);
+        QString error;
+        const std::map<QString, QString> outline = shownOutline(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        static const QRegularExpression image(QStringLiteral("<img [^>]*>"));
+        static const QRegularExpression figure(QStringLiteral(
+            "<img src=\"([a-z0-9_]+)\\.png\" width=\"\\d+\" height=\"\\d+\" alt=\"([^\"]{80,})\"/>"
+            "</p>\\n<p align=\"center\"><i>(.+?)</i></p>"));
+        std::set<QString> alts;
+        int images = 0;
+        for (auto it = image.globalMatch(source); it.hasNext(); ++images) {
+            const QRegularExpressionMatch tag = it.next();
+            const QRegularExpressionMatch m =
+                figure.match(source, tag.capturedStart(), QRegularExpression::NormalMatch,
+                             QRegularExpression::AnchorAtOffsetMatchOption);
+            QVERIFY2(m.hasMatch(), qPrintable(tag.captured(0)));
+            QVERIFY2(alts.insert(m.captured(2)).second, qPrintable(m.captured(2)));
+            const QString number =
+                outline.at(QStringLiteral("figure-") + QString(m.captured(1)).replace(u'_', u'-'));
+            if (page == QLatin1String("1.htm"))
+                QVERIFY2(m.captured(3).startsWith(QStringLiteral("Рис. %1. ").arg(number)),
+                         qPrintable(m.captured(3)));
+            else
+                QVERIFY2(
+                    m.captured(3).endsWith(QStringLiteral(" (рис. <!--#figure-%1-->%2 теории).")
+                                               .arg(m.captured(1).replace(u'_', u'-'), number)),
+                    qPrintable(m.captured(3)));
+        }
+        QVERIFY(images > 0);
+    }
+
+    // Along the ring from the network node, each station takes its clock the shortest way; its
+    // reserve is a neighbour that does not take its clock from it, and the oscillator only
+    // where both neighbours do. No single broken link then closes a timing loop.
+    void synchronisationPlanHasNoTimingLoop()
+    {
+        const std::map<Station, TimingSources> plan =
+            synchronisationPlan(readPage(QStringLiteral("1.htm")));
+        QCOMPARE(plan.size(), lesson::kStations.size());
+        const int n = static_cast<int>(lesson::kStations.size());
+        for (Station s : lesson::kStations) {
+            const TimingSources& sources = plan.at(s);
+            const int i = lesson::stationIndex(s);
+            if (lesson::stationRole(s) == QStringLiteral("Сетевой узел")) {
+                QVERIFY(!sources.main && !sources.reserve);
+                continue;
+            }
+            const std::array<Station, 2> around = neighbours(s);
+            QVERIFY(sources.main && std::count(around.begin(), around.end(), *sources.main) == 1);
+            int hops = 1;
+            for (std::optional<Station> up = plan.at(*sources.main).main; up;
+                 up = plan.at(*up).main)
+                QVERIFY(++hops <= n);
+            QCOMPARE(hops, std::min(i, n - i)); // the node is kStations[0]
+            const Station other = around[0] == *sources.main ? around[1] : around[0];
+            if (sources.reserve)
+                QCOMPARE(*sources.reserve, other);
+            QCOMPARE(!sources.reserve, timedFrom(plan, other, s));
+        }
+        // Each link broken in turn: a station whose main source is beyond it takes its reserve,
+        // and one whose reserve is beyond it as well its oscillator.
+        for (int link = 0; link < n; ++link) {
+            const Station a = lesson::kStations[static_cast<std::size_t>(link)];
+            const Station b = lesson::kStations[static_cast<std::size_t>((link + 1) % n)];
+            const auto across = [&](Station s, std::optional<Station> from) {
+                return from && ((s == a && *from == b) || (s == b && *from == a));
+            };
+            std::map<Station, std::optional<Station>> takes;
+            for (const auto& [s, sources] : plan)
+                takes[s] = !across(s, sources.main)      ? sources.main
+                           : !across(s, sources.reserve) ? sources.reserve
+                                                         : std::nullopt;
+            for (Station s : lesson::kStations) {
+                int hops = 0;
+                for (std::optional<Station> up = takes[s]; up; up = takes[*up])
+                    QVERIFY2(++hops <= n, qPrintable(lesson::stationLetter(s)));
+            }
+        }
+    }
+
+    // Station Д's older set-up lines register it, but are for instructors: the README and the
+    // manual page print them, the trainee's theory does not.
+    void olderLinesOfStationDAreForInstructorsOnly()
+    {
+        const std::vector<std::array<QString, 4>> accepted = lesson::acceptedCommands(Station::D);
+        QCOMPARE(accepted.size(), std::size_t{2});
+        const std::array<QString, 4>& older = accepted.back();
+        QVERIFY(lesson::judgeCommands(
+            Station::D, QStringList(older.begin(), older.end()).join(QLatin1Char('\n'))));
+        const Page page = readPage(QStringLiteral("1.htm"));
+        const QString theory = pageSource(QStringLiteral("1.htm"));
+        const QString readme = sourceText(QStringLiteral("README.md")).simplified();
+        const QString manual = sourceText(QStringLiteral("packaging/pdh-workbench.1.in"))
+                                   .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        QVERIFY(!readme.isEmpty() && !manual.isEmpty());
+        for (const QString& line : {older[2], older[3]}) {
+            if (line == lesson::expectedCommands(Station::D)[2] ||
+                line == lesson::expectedCommands(Station::D)[3])
+                continue; // a line both pairs share
+            // Only where another station's commands hold the same line.
+            const auto taught =
+                std::count_if(page.preformatted.begin(), page.preformatted.end(),
+                              [&](const QString& block) { return block.contains(line); });
+            QVERIFY2(theory.count(line) == taught, qPrintable(line));
+            QVERIFY2(readme.contains(line), qPrintable(line));
+            QVERIFY2(manual.contains(line), qPrintable(line));
+        }
+        QVERIFY(readme.contains(older[2] + QStringLiteral("\", then \"") + older[3]));
     }
 
     // The lines the page teaches are the ones the registration judges right, station by

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace art {
 
@@ -28,15 +30,19 @@ QPointF ringPoint(QPointF centre, double rx, double ry, int i);
 QFont font(int pixelSize, bool bold = false, bool italic = false);
 
 QImage titlePicture(int scale);
-// The figures of the HTML pages, `scale` image pixels per page pixel: 1, and 2 for the
-// "@2x" files that the HTML view shows on high-density screens.
-QImage ringFigure(int scale);
-QImage e1FrameFigure(int scale);
-QImage muxFrontFigure(int scale);
-QImage channelRouteFigure(int scale);
-QImage multiframesFigure(int scale);
-QImage linkSignalFigure(int scale);
-QImage directionsFigure(int scale);
-QImage loopbacksFigure(int scale);
+
+// A figure of the HTML pages: "name.png", and "name@2x.png" that the HTML view shows on
+// high-density screens; the text a screen reader reads in its place; its caption.
+struct Figure {
+    const char* name;
+    QSize size;                            // in page pixels
+    QImage (*draw)(QSize size, int scale); // `scale` image pixels per page pixel
+    QString alt;
+    QString title; // the caption's first sentence
+    QString note;  // the rest of the caption, if any
+};
+
+// Every figure, in the order the theory shows them.
+const std::vector<Figure>& figures();
 
 } // namespace art

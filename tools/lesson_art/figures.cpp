@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QtMath>
 
 namespace art {
@@ -18,14 +19,70 @@ const QColor kWave1{200, 90, 0};
 const QColor kWave2{0, 110, 190};
 const QColor kShade{225, 235, 250};
 
-// `w` x `h` pixels of the page, `scale` image pixels each; drawing stays in page pixels.
-QImage canvas(int w, int h, int scale)
+// `size` in pixels of the page, `scale` image pixels each; drawing stays in page pixels.
+QImage canvas(QSize size, int scale)
 {
-    QImage image(w * scale, h * scale, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     return image;
 }
+
+// The physical wavelength of a field's text: "1,5" is the 1,55 µm window, "1,3" the 1,31 µm one.
+QString micrometres(const char* fieldText)
+{
+    return qstrcmp(fieldText, "1,5") == 0 ? QStringLiteral("1,55") : QStringLiteral("1,31");
+}
+
+// The wavelengths of the ring figure, as the theory writes them.
+QString ringWavelengths()
+{
+    // Clockwise from А is what А transmits on its first link.
+    const lesson::Link& first = lesson::kLinks.front();
+    return QStringLiteral("λ1 = %1 мкм («%2»), λ2 = %3 мкм («%4») или наоборот")
+        .arg(micrometres(first.transmit), QString::fromUtf8(first.transmit),
+             micrometres(first.receive), QString::fromUtf8(first.receive));
+}
+
+QString multiframesNote()
+{
+    return QStringLiteral("Оба по 16 циклов (2 мс), но их начала не обязаны совпадать.");
+}
+
+QString linkSignalNote()
+{
+    return QStringLiteral("одно волокно; в каждую сторону — два потока E1 в одном линейном "
+                          "сигнале; свет: импульс — пауза");
+}
+
+// The three directions as the directions figure names them.
+std::array<QString, 3> directionPaths()
+{
+    return {QStringLiteral("«А-В»: А → Б (транзит) → В"),
+            QStringLiteral("«Б-Г»: Б → В (транзит) → Г"), QStringLiteral("«А-Д»: А → Д напрямую")};
+}
+
+// What each loopback does, as the loopbacks figure says it under its panel.
+QString loopbackNote(bool remote)
+{
+    return remote ? QStringLiteral("сигнал из линии возвращается в линию: удалённая сторона "
+                                   "проверяет линию и тракт")
+                  : QStringLiteral("свой сигнал возвращается на свой приём: проверка своего "
+                                   "оборудования без линии");
+}
+
+// "8АК, слот 1, порт 0", "0,0 КИ 1": a cell as the route figure labels it.
+QString routeCellName(const lesson::Cell& c)
+{
+    if (c.kind == lesson::Cell::Kind::Aggregate)
+        return lesson::aggregatePortName(c.row) + QStringLiteral(" КИ ") + QString::number(c.index);
+    return lesson::cardName(lesson::cardOf(c)) +
+           QStringLiteral(", слот %1, порт %2").arg(c.row).arg(c.index);
+}
+
+// The frames by which the signalling multiframe of the multiframes figure starts later than
+// the CRC-4 one: any offset may occur.
+constexpr int kSignallingOffset = 5;
 
 void begin(QPainter& p)
 {
@@ -52,11 +109,9 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double w
     arrowHead(p, to, from, colour);
 }
 
-} // namespace
-
-QImage ringFigure(int scale)
+QImage ringFigure(QSize size, int scale)
 {
-    QImage image = canvas(720, 440, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     const QPointF centre(360, 225);
@@ -107,18 +162,15 @@ QImage ringFigure(int scale)
     p.setPen(kWave2);
     p.drawText(QRectF(centre.x() - 170, centre.y() - 10, 340, 22), Qt::AlignCenter,
                QStringLiteral("λ2 — передача против часовой стрелки"));
-    // Clockwise from А is what А transmits on its first link.
-    const lesson::Link& first = lesson::kLinks.front();
     p.setPen(kInk);
-    p.drawText(QRectF(centre.x() - 210, centre.y() + 14, 420, 22), Qt::AlignCenter,
-               QStringLiteral("λ1 = %1 мкм, λ2 = %2 мкм (или наоборот)")
-                   .arg(QString::fromUtf8(first.transmit), QString::fromUtf8(first.receive)));
+    p.drawText(QRectF(centre.x() - 240, centre.y() + 14, 480, 22), Qt::AlignCenter,
+               ringWavelengths());
     return image;
 }
 
-QImage e1FrameFigure(int scale)
+QImage e1FrameFigure(QSize size, int scale)
 {
-    QImage image = canvas(900, 250, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     const double left = 20;
@@ -173,9 +225,9 @@ QImage e1FrameFigure(int scale)
     return image;
 }
 
-QImage muxFrontFigure(int scale)
+QImage muxFrontFigure(QSize size, int scale)
 {
-    QImage image = canvas(920, 300, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     const lesson::SlotPlan& cards = lesson::slotPlan(lesson::Station::A);
@@ -222,9 +274,9 @@ QImage muxFrontFigure(int scale)
     return image;
 }
 
-QImage channelRouteFigure(int scale)
+QImage channelRouteFigure(QSize size, int scale)
 {
-    QImage image = canvas(940, 350, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     // The plan's first channel, from station А through Б to В: one pair at each station.
@@ -243,14 +295,6 @@ QImage channelRouteFigure(int scale)
                    QStringLiteral("Станция ") + stationOf(k) +
                        (transit ? QStringLiteral(" (транзит)") : QString()));
     }
-    // "8АК, слот 1, порт 0", "0,0 КИ 1".
-    const auto name = [](const lesson::Cell& c) {
-        if (c.kind == lesson::Cell::Kind::Aggregate)
-            return lesson::aggregatePortName(c.row) + QStringLiteral(" КИ ") +
-                   QString::number(c.index);
-        return lesson::cardName(lesson::cardOf(c)) +
-               QStringLiteral(", слот %1, порт %2").arg(c.row).arg(c.index);
-    };
     // A cell of a cross-connect field with its caption after the connection is made: the
     // address of its partner.
     auto cell = [&](QPointF at, const lesson::Cell& c, const lesson::Cell& partner) {
@@ -259,7 +303,7 @@ QImage channelRouteFigure(int scale)
         p.setBrush(kShade);
         p.drawRect(box);
         p.setFont(font(11));
-        p.drawText(box.adjusted(2, 3, -2, -30), Qt::AlignCenter, name(c));
+        p.drawText(box.adjusted(2, 3, -2, -30), Qt::AlignCenter, routeCellName(c));
         p.setFont(font(17, true));
         p.setPen(kWave1);
         p.drawText(box.adjusted(2, 26, -2, -4), Qt::AlignCenter,
@@ -301,16 +345,14 @@ QImage channelRouteFigure(int scale)
     return image;
 }
 
-QImage multiframesFigure(int scale)
+QImage multiframesFigure(QSize size, int scale)
 {
-    QImage image = canvas(900, 210, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     const double left = 230;
     const double cell = 40;
     constexpr int frames = 16;
-    // The signalling multiframe starts five frames after the CRC-4 one: any offset may occur.
-    constexpr int offset = 5;
     p.setFont(font(15, true));
     p.setPen(kInk);
     p.drawText(QRectF(20, 8, 860, 22), Qt::AlignLeft,
@@ -323,8 +365,8 @@ QImage multiframesFigure(int scale)
     };
     const Row rows[2] = {
         {QStringLiteral("Сверхцикл CRC-4\n(бит 1 КИ 0)"), 50, 0, kWave1},
-        {QStringLiteral("Сверхцикл сигнализации\n(КИ 16, СЦСС в цикле 0)"), 120, frames - offset,
-         kWave2},
+        {QStringLiteral("Сверхцикл сигнализации\n(КИ 16, СЦСС в цикле 0)"), 120,
+         frames - kSignallingOffset, kWave2},
     };
     for (const Row& row : rows) {
         p.setPen(kInk);
@@ -346,14 +388,13 @@ QImage multiframesFigure(int scale)
     }
     p.setPen(kInk);
     p.setFont(font(13));
-    p.drawText(QRectF(left, 176, frames * cell, 22), Qt::AlignLeft,
-               QStringLiteral("Оба по 16 циклов (2 мс), но их начала не совпадают."));
+    p.drawText(QRectF(left, 176, frames * cell, 22), Qt::AlignLeft, multiframesNote());
     return image;
 }
 
-QImage linkSignalFigure(int scale)
+QImage linkSignalFigure(QSize size, int scale)
 {
-    QImage image = canvas(900, 200, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     const auto box = [&](const QRectF& r, const QString& text, const QColor& fill) {
@@ -400,16 +441,13 @@ QImage linkSignalFigure(int scale)
                QStringLiteral("λ2: линейный сигнал Б → А"));
     p.setPen(kInk);
     p.setFont(font(13));
-    p.drawText(
-        QRectF(20, 168, 860, 24), Qt::AlignCenter,
-        QStringLiteral("одно волокно; в каждую сторону два потока E1 в одном линейном сигнале "
-                       "чуть быстрее 4096 кбит/с, свет: импульс — пауза"));
+    p.drawText(QRectF(20, 168, 860, 24), Qt::AlignCenter, linkSignalNote());
     return image;
 }
 
-QImage directionsFigure(int scale)
+QImage directionsFigure(QSize size, int scale)
 {
-    QImage image = canvas(720, 440, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     const QPointF centre(360, 225);
@@ -422,10 +460,11 @@ QImage directionsFigure(int scale)
         double lane;
         QColor colour;
     };
+    const std::array<QString, 3> names = directionPaths();
     const Path paths[3] = {
-        {QStringLiteral("«А-В»: А → Б (транзит) → В"), 0, 2, 16, kWave1},
-        {QStringLiteral("«Б-Г»: Б → В (транзит) → Г"), 1, 2, -16, kWave2},
-        {QStringLiteral("«А-Д»: А → Д напрямую"), 0, -1, 16, QColor(0, 140, 60)},
+        {names[0], 0, 2, 16, kWave1},
+        {names[1], 1, 2, -16, kWave2},
+        {names[2], 0, -1, 16, QColor(0, 140, 60)},
     };
     p.setPen(QPen(QColor(200, 200, 200), 2));
     p.setBrush(Qt::NoBrush);
@@ -485,9 +524,9 @@ QImage directionsFigure(int scale)
     return image;
 }
 
-QImage loopbacksFigure(int scale)
+QImage loopbacksFigure(QSize size, int scale)
 {
-    QImage image = canvas(900, 230, scale);
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     begin(p);
     struct Panel {
@@ -544,12 +583,181 @@ QImage loopbacksFigure(int scale)
         p.setPen(kInk);
         p.setFont(font(12));
         p.drawText(QRectF(x, 190, 410, 36), Qt::AlignLeft | Qt::TextWordWrap,
-                   panel.remote ? QStringLiteral("сигнал из линии возвращается в линию: удалённая "
-                                                 "сторона проверяет линию и тракт")
-                                : QStringLiteral("свой сигнал возвращается на свой приём: проверка "
-                                                 "своего оборудования без линии"));
+                   loopbackNote(panel.remote));
     }
     return image;
+}
+
+// What a reader who does not see the figures hears in their place: each text says what its
+// figure shows, in the figure's own words where it has them.
+QString ringAlt()
+{
+    const char* const places[] = {"вверху", "справа вверху", "справа внизу", "слева внизу",
+                                  "слева вверху"};
+    QStringList stations;
+    QStringList links;
+    for (std::size_t i = 0; i < lesson::kStations.size(); ++i) {
+        const lesson::Station s = lesson::kStations[i];
+        stations << QStringLiteral("станция %1, %2, %3")
+                        .arg(lesson::stationLetter(s), lesson::stationRole(s).toLower(),
+                             QString::fromUtf8(places[i]));
+        links << QString::fromUtf8(lesson::kLinks[i].direction);
+    }
+    return QStringLiteral("Кольцо из пяти станций, по часовой стрелке: %1. Линии между ними "
+                          "подписаны, как строки таблицы страницы «Построение сети»: %2. Каждая "
+                          "линия нарисована двумя дугами: по внешней стрелки идут по часовой "
+                          "стрелке, это λ1, по внутренней — против часовой стрелки, это λ2. В "
+                          "центре: λ1 — передача по часовой стрелке, λ2 — передача против "
+                          "часовой стрелки, %3.")
+        .arg(stations.join(QStringLiteral("; ")), links.join(QStringLiteral(", ")),
+             ringWavelengths());
+}
+
+QString multiframesAlt()
+{
+    return QStringLiteral("Две строки по 16 циклов. Верхняя — сверхцикл CRC-4, бит 1 КИ 0: "
+                          "циклы 0 … 15, его начало отмечено чертой перед циклом 0. Нижняя — "
+                          "сверхцикл сигнализации, КИ 16, СЦСС в цикле 0: его цикл 0 и черта "
+                          "начала стоят под циклом %1 верхней строки. Подпись: %2")
+        .arg(kSignallingOffset)
+        .arg(multiframesNote());
+}
+
+QString muxFrontAlt()
+{
+    const lesson::SlotPlan& cards = lesson::slotPlan(lesson::Station::A);
+    QStringList slots;
+    for (int slot = 0; slot < lesson::kSlotCount; ++slot)
+        slots << QStringLiteral("%1 — %2").arg(slot).arg(
+            lesson::cardName(cards[static_cast<std::size_t>(slot)]));
+    return QStringLiteral("Корзина мультиплексора станции А: справа блоки %1 и %2, левее — 16 "
+                          "слотов с номерами, справа налево: %3. Подпись: слоты нумеруются "
+                          "справа налево, в слоте 0 всегда агрегатный блок %4.")
+        .arg(lesson::kPowerSupplyName, lesson::kCpuCardName, slots.join(QStringLiteral(", ")),
+             lesson::cardName(lesson::Card::ToP4));
+}
+
+QString channelRouteAlt()
+{
+    const lesson::Route route = lesson::route(lesson::channels().front());
+    QStringList parts;
+    for (int k = 0; k < route.count; ++k) {
+        const lesson::Pair& pair = route.pairs[static_cast<std::size_t>(k)];
+        const bool transit = k > 0 && k < route.count - 1;
+        parts << QStringLiteral("Станция %1%2: ячейка %3 с надписью «%4», стрелка к ячейке %5 с "
+                                "надписью «%6».")
+                     .arg(lesson::stationLetter(pair.source.station),
+                          transit ? QStringLiteral(" (транзит)") : QString(),
+                          routeCellName(pair.source), lesson::cellAddress(pair.target),
+                          routeCellName(pair.target), lesson::cellAddress(pair.source));
+        if (k + 1 < route.count)
+            parts << QStringLiteral("Пунктир линии %1–%2: КИ %3 порта %4.")
+                         .arg(lesson::stationLetter(pair.source.station),
+                              lesson::stationLetter(
+                                  route.pairs[static_cast<std::size_t>(k) + 1].source.station))
+                         .arg(pair.target.index)
+                         .arg(lesson::aggregatePortName(pair.target.row));
+    }
+    return QStringLiteral("Три станции одного канала, слева направо. ") +
+           parts.join(QLatin1Char(' '));
+}
+
+QString linkSignalAlt()
+{
+    const QString aggregate = lesson::cardName(lesson::Card::ToP4);
+    return QStringLiteral("Слева станция А, блок %1, справа станция Б, блок %1. Каждая соединена "
+                          "двумя линиями «E1, порт 0,0» и «E1, порт 0,1» со своим оптическим "
+                          "модулем. Модули связаны одним волокном; по нему стрелка λ1 — "
+                          "линейный сигнал А → Б, встречная стрелка λ2 — линейный сигнал Б → А. "
+                          "Подпись: %2.")
+        .arg(aggregate, linkSignalNote());
+}
+
+QString directionsAlt()
+{
+    QStringList paths;
+    for (const QString& path : directionPaths())
+        paths << path;
+    return QStringLiteral("Кольцо станций А, Б, В, Г, Д, как на рисунке кольца, и три толстые "
+                          "стрелки вдоль него: %1. К станциям А и Б подключены АТС.")
+        .arg(paths.join(QStringLiteral("; ")));
+}
+
+QString loopbacksAlt()
+{
+    return QStringLiteral("Два рисунка рядом, на каждом мультиплексор с блоком 4Е1, линии "
+                          "«передача в линию» и «приём из линии» и удалённая сторона. Локальный "
+                          "шлейф: в блоке передача поворачивает обратно на свой приём, не доходя "
+                          "до линии; %1. Удалённый шлейф: принятый из линии сигнал поворачивает в "
+                          "блоке и уходит обратно в линию, к удалённой стороне; %2.")
+        .arg(loopbackNote(false), loopbackNote(true));
+}
+
+QString e1FrameAlt()
+{
+    return QStringLiteral("Цикл E1: ряд из 32 канальных интервалов, КИ 0 … КИ 31, за 125 мкс; "
+                          "32 × 64 кбит/с = 2048 кбит/с. Выделены КИ 0 — цикловой синхросигнал "
+                          "(ЦСС), служебные биты, CRC-4, если включён, — и КИ 16 — сигнализация "
+                          "(СУВ), в цикле 0 сверхцикла — СЦСС. КИ 25 раскрыт в восемь бит, "
+                          "1 … 8: 1 КИ = 8 бит × 8000 циклов/с = 64 кбит/с.");
+}
+
+} // namespace
+
+const std::vector<Figure>& figures()
+{
+    // In the order the theory shows them, which numbers them.
+    static const std::vector<Figure> all{
+        {"e1_frame", {900, 250}, e1FrameFigure, e1FrameAlt(), QStringLiteral("Цикл потока E1"), {}},
+        {"multiframes",
+         {900, 210},
+         multiframesFigure,
+         multiframesAlt(),
+         QStringLiteral("Два независимых сверхцикла одного потока E1"),
+         {}},
+        {"ring",
+         {720, 440},
+         ringFigure,
+         ringAlt(),
+         QStringLiteral("Кольцо лабораторной сети"),
+         QStringLiteral("Каждая линия кольца нарисована двумя дугами. Это не два волокна, а два "
+                        "направления передачи в одном волокне: по внешней дуге идёт сигнал по "
+                        "часовой стрелке (на λ1), по внутренней — против часовой стрелки (на "
+                        "λ2).")},
+        {"link_signal",
+         {900, 200},
+         linkSignalFigure,
+         linkSignalAlt(),
+         QStringLiteral("Два потока E1 в одном волокне"),
+         {}},
+        {"directions",
+         {720, 440},
+         directionsFigure,
+         directionsAlt(),
+         QStringLiteral("Три направления каналов"),
+         QStringLiteral("Стрелка ведёт от станции, где каналы направления начинаются; сами "
+                        "каналы двусторонние, сигнал идёт по ним в обе стороны.")},
+        {"loopbacks",
+         {900, 230},
+         loopbacksFigure,
+         loopbacksAlt(),
+         QStringLiteral("Локальный и удалённый шлейфы"),
+         QStringLiteral("Так шлейф устанавливают на блоке потоков E1 (4Е1, 1Е1) мультиплексора; "
+                        "в лабораторной работе шлейфы не устанавливаются.")},
+        {"mux_front",
+         {920, 300},
+         muxFrontFigure,
+         muxFrontAlt(),
+         QStringLiteral("Лицевая панель мультиплексора станции А"),
+         {}},
+        {"channel_route",
+         {940, 350},
+         channelRouteFigure,
+         channelRouteAlt(),
+         QStringLiteral("Путь канала «Прямой абонент ЦБ» из А в В"),
+         QStringLiteral("Стрелки показывают только порядок щелчков, от источника к приёмнику.")},
+    };
+    return all;
 }
 
 } // namespace art

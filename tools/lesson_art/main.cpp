@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <optional>
 
 namespace art {
 
@@ -36,16 +37,19 @@ QFont font(int pixelSize, bool bold, bool italic)
 
 namespace {
 
-// The theory page at build time: needs no display and no fonts.
-int writeTheoryPage(const QString& templatePath, const QString& outputPath)
+std::optional<QString> readText(const QString& path)
 {
-    QFile in(templatePath);
+    QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(templatePath));
-        return 1;
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return std::nullopt;
     }
-    QString error;
-    const QString page = theory::fillTemplate(QString::fromUtf8(in.readAll()), &error);
+    return QString::fromUtf8(in.readAll());
+}
+
+int writePage(const QString& page, const QString& error, const QString& templatePath,
+              const QString& outputPath)
+{
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(templatePath), qPrintable(error));
         return 1;
@@ -58,46 +62,65 @@ int writeTheoryPage(const QString& templatePath, const QString& outputPath)
     return 0;
 }
 
+// The theory page at build time: needs no display and no fonts.
+int writeTheoryPage(const QString& templatePath, const QString& outputPath)
+{
+    const std::optional<QString> text = readText(templatePath);
+    if (!text)
+        return 1;
+    QString error;
+    const QString page = theory::fillTemplate(*text, &error);
+    return writePage(page, error, templatePath, outputPath);
+}
+
+// The goal page, whose references to the theory follow the theory's template.
+int writeGoalPage(const QString& templatePath, const QString& theoryTemplatePath,
+                  const QString& outputPath)
+{
+    const std::optional<QString> text = readText(templatePath);
+    const std::optional<QString> theoryText = readText(theoryTemplatePath);
+    if (!text || !theoryText)
+        return 1;
+    QString error;
+    const QString page = theory::fillGoalTemplate(*text, *theoryText, &error);
+    return writePage(page, error, templatePath, outputPath);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--theory") == 0)
         return writeTheoryPage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], "--goal") == 0)
+        return writeGoalPage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                             QString::fromLocal8Bit(argv[4]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: lesson-art <assets folder>\n"
-                             "       lesson-art --theory <page template> <page>\n");
+        std::fprintf(stderr,
+                     "usage: lesson-art <assets folder>\n"
+                     "       lesson-art --theory <page template> <page>\n"
+                     "       lesson-art --goal <page template> <theory page template> <page>\n");
         return 2;
     }
     QGuiApplication application(argc, argv);
     const QDir assets(QString::fromLocal8Bit(argv[1]));
     struct Output {
-        const char* path;
+        QString path;
         QImage image;
         int quality;
     };
-    const Output outputs[] = {
-        {"title.jpg", art::titlePicture(1), 85},
-        {"title@2x.jpg", art::titlePicture(2), 85},
-        {"html/ring.png", art::ringFigure(1), -1},
-        {"html/e1_frame.png", art::e1FrameFigure(1), -1},
-        {"html/mux_front.png", art::muxFrontFigure(1), -1},
-        {"html/channel_route.png", art::channelRouteFigure(1), -1},
-        {"html/multiframes.png", art::multiframesFigure(1), -1},
-        {"html/link_signal.png", art::linkSignalFigure(1), -1},
-        {"html/directions.png", art::directionsFigure(1), -1},
-        {"html/loopbacks.png", art::loopbacksFigure(1), -1},
-        {"html/ring@2x.png", art::ringFigure(2), -1},
-        {"html/e1_frame@2x.png", art::e1FrameFigure(2), -1},
-        {"html/mux_front@2x.png", art::muxFrontFigure(2), -1},
-        {"html/channel_route@2x.png", art::channelRouteFigure(2), -1},
-        {"html/multiframes@2x.png", art::multiframesFigure(2), -1},
-        {"html/link_signal@2x.png", art::linkSignalFigure(2), -1},
-        {"html/directions@2x.png", art::directionsFigure(2), -1},
-        {"html/loopbacks@2x.png", art::loopbacksFigure(2), -1},
+    std::vector<Output> outputs{
+        {QStringLiteral("title.jpg"), art::titlePicture(1), 85},
+        {QStringLiteral("title@2x.jpg"), art::titlePicture(2), 85},
     };
+    for (const art::Figure& figure : art::figures())
+        for (int scale : {1, 2})
+            outputs.push_back({QStringLiteral("html/%1%2.png")
+                                   .arg(QString::fromLatin1(figure.name),
+                                        scale == 1 ? QString() : QStringLiteral("@2x")),
+                               figure.draw(figure.size, scale), -1});
     for (const Output& out : outputs) {
-        const QString path = assets.filePath(QString::fromLatin1(out.path));
+        const QString path = assets.filePath(out.path);
         if (!out.image.save(path, nullptr, out.quality)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

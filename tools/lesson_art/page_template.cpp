@@ -7,7 +7,7 @@ namespace {
 
 QString withChapters(const QString& text, const Chapters& chapters, QString* error)
 {
-    static const QRegularExpression marker(QStringLiteral("^<!--@([a-z-]+)@-->$"),
+    static const QRegularExpression marker(QStringLiteral("^<!--@([a-z0-9-]+)@-->$"),
                                            QRegularExpression::MultilineOption);
     QString result;
     std::map<QString, int> seen;

@@ -122,8 +122,7 @@ QString synchronisationPlan()
 QString mutualReserves()
 {
     const std::vector<Station> pair = mutualPair();
-    return pair.empty() ? QString()
-                        : letter(pair[0]) + QStringLiteral(" и ") + letter(pair[1]);
+    return pair.empty() ? QString() : letter(pair[0]) + QStringLiteral(" и ") + letter(pair[1]);
 }
 
 QString mutualReserveLinks()

@@ -1,4 +1,6 @@
 #include "theory_page.h"
+#include "art.h"
+#include "page_outline.h"
 #include "page_template.h"
 #include "synchronisation_plan.h"
 
@@ -438,11 +440,44 @@ Numbers counts()
     return values;
 }
 
+// Each figure that `page` shows by its marker, with its caption: on the theory page numbered
+// by the figure's place there, on the goal page naming that place in the theory.
+void addFigures(Chapters& chapters, const QString& page, const Numbers& numbers, bool theory)
+{
+    for (const art::Figure& figure : art::figures()) {
+        const QString name =
+            QStringLiteral("figure-") + QString::fromLatin1(figure.name).replace(u'_', u'-');
+        if (!page.contains(QStringLiteral("<!--@%1@-->").arg(name)))
+            continue;
+        const auto number = numbers.find(name);
+        const QString shown = number == numbers.end() ? QString() : number->second;
+        chapters[name] = [&figure, name, shown, theory] {
+            QString caption = figure.title.toHtmlEscaped();
+            if (theory) {
+                caption = QStringLiteral("Рис. %1. %2.").arg(shown, caption);
+                if (!figure.note.isEmpty())
+                    caption += QLatin1Char(' ') + figure.note.toHtmlEscaped();
+            } else {
+                caption += QStringLiteral(" (рис. <!--#%1#--> теории).").arg(name);
+            }
+            return QStringLiteral("<p align=\"center\"><img src=\"%1.png\" width=\"%2\" "
+                                  "height=\"%3\" alt=\"%4\"/></p>\n"
+                                  "<p align=\"center\"><i>%5</i></p>\n")
+                .arg(QString::fromLatin1(figure.name))
+                .arg(figure.size.width())
+                .arg(figure.size.height())
+                .arg(figure.alt.toHtmlEscaped(), caption);
+        };
+    }
+}
+
 } // namespace
 
 QString fillTemplate(const QString& text, QString* error)
 {
-    const Chapters chapters{
+    const Outline sections = outline(text);
+    Chapters chapters{
+        {QStringLiteral("contents"), [&sections] { return contents(sections); }},
         {QStringLiteral("cross-connect-plan"), crossConnectPlan},
         {QStringLiteral("slot-plans"), slotPlans},
         {QStringLiteral("card-needs"), cardNeeds},
@@ -450,7 +485,19 @@ QString fillTemplate(const QString& text, QString* error)
         {QStringLiteral("commands"), commands},
         {QStringLiteral("synchronisation-plan"), synchronisationPlan},
     };
-    return fillTemplate(text, chapters, counts(), error);
+    Numbers numbers = counts();
+    numbers.merge(outlineNumbers(sections));
+    addFigures(chapters, text, numbers, true);
+    return fillTemplate(numberedSections(text, sections), chapters, numbers, error);
+}
+
+QString fillGoalTemplate(const QString& text, const QString& theoryTemplate, QString* error)
+{
+    Numbers numbers = counts();
+    numbers.merge(outlineNumbers(outline(theoryTemplate)));
+    Chapters chapters;
+    addFigures(chapters, text, numbers, false);
+    return fillTemplate(text, chapters, numbers, error);
 }
 
 } // namespace theory

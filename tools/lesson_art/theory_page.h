@@ -17,8 +17,13 @@ QString capacity();
 // The lines that register each station, with the port groups its links use.
 QString commands();
 
-// The theory page from its template, with the chapters above and the numbers of its prose
-// counted from the lesson's tables (see page_template.h for the markers and the errors).
+// The theory page from its template, with the chapters above, its list of contents, its
+// sections numbered, and the numbers of its prose counted from the lesson's tables and its
+// own headings and figures (see page_template.h and page_outline.h for the markers).
 QString fillTemplate(const QString& text, QString* error);
+
+// The goal page from its template: the same numbers, and the sections and figures of the
+// theory page's template, so that its references to the theory follow the theory's headings.
+QString fillGoalTemplate(const QString& text, const QString& theoryTemplate, QString* error);
 
 } // namespace theory
