@@ -1,3 +1,4 @@
+#include "page_outline.h"
 #include "page_template.h"
 #include "test_main.h"
 
@@ -54,6 +55,60 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QString reported = QStringLiteral("left from an earlier page");
         QCOMPARE(theory::fillTemplate(text, kChapters, kNumbers, &reported), page);
+        QCOMPARE(reported, error);
+    }
+
+    // Sections are numbered in their order, subsections and figures named for references,
+    // and the contents list the sections.
+    void outlineNumbersTheSections()
+    {
+        const QString text = QStringLiteral("<h2><a name=\"e1\"></a>Цикл</h2>\n"
+                                            "<h3><a name=\"coding\"></a>Код</h3>\n"
+                                            "<!--@figure-ring@-->\n"
+                                            "<h2><a name=\"ring\"></a>Кольцо</h2>\n"
+                                            "<!--@figure-e1-frame@-->\n");
+        QString error = QStringLiteral("left from an earlier page");
+        const theory::Outline outline = theory::outline(text, &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(theory::outlineNumbers(outline),
+                 (theory::Numbers{{QStringLiteral("section-e1"), QStringLiteral("1")},
+                                  {QStringLiteral("title-e1"), QStringLiteral("Цикл")},
+                                  {QStringLiteral("section-coding"), QStringLiteral("1")},
+                                  {QStringLiteral("title-coding"), QStringLiteral("Код")},
+                                  {QStringLiteral("section-ring"), QStringLiteral("2")},
+                                  {QStringLiteral("title-ring"), QStringLiteral("Кольцо")},
+                                  {QStringLiteral("figure-ring"), QStringLiteral("1")},
+                                  {QStringLiteral("figure-e1-frame"), QStringLiteral("2")}}));
+        QCOMPARE(theory::numberedSections(text, outline),
+                 QString(text)
+                     .replace(QStringLiteral("</a>Цикл"), QStringLiteral("</a>1. Цикл"))
+                     .replace(QStringLiteral("</a>Кольцо"), QStringLiteral("</a>2. Кольцо")));
+        QCOMPARE(theory::contents(outline),
+                 QStringLiteral("<ol>\n<li><a href=\"#e1\">Цикл</a></li>\n"
+                                "<li><a href=\"#ring\">Кольцо</a></li>\n</ol>\n"));
+    }
+
+    void outlineRefusesWhatCannotBeReferred_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("section without an anchor")
+            << QStringLiteral("<h2><a name=\"e1\"></a>Цикл</h2>\n<h2>Кольцо</h2>\n")
+            << QStringLiteral("a section without an anchor: <h2>Кольцо</h2>");
+        QTest::newRow("section numbered by hand")
+            << QStringLiteral("<h2><a name=\"e1\"></a>1. Цикл</h2>\n")
+            << QStringLiteral("a section numbered by hand: <h2><a name=\"e1\"></a>1. Цикл</h2>");
+        QTest::newRow("anchor named twice")
+            << QStringLiteral("<h2><a name=\"e1\"></a>Цикл</h2>\n<h3><a name=\"e1\"></a>Код</h3>\n")
+            << QStringLiteral("an anchor named twice: e1");
+    }
+
+    void outlineRefusesWhatCannotBeReferred()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QString reported;
+        theory::outline(text, &reported);
         QCOMPARE(reported, error);
     }
 };

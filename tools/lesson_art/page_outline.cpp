@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 namespace theory {
 namespace {
 
@@ -14,16 +16,35 @@ const QRegularExpression& headingPattern()
 
 } // namespace
 
-Outline outline(const QString& text)
+Outline outline(const QString& text, QString* error)
 {
+    error->clear();
     Outline result;
-    int section = 0;
+    static const QRegularExpression section(QStringLiteral("<h2>(.*?)</h2>"));
+    static const QRegularExpression byHand(QStringLiteral("^\\d+\\."));
+    for (auto it = section.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!headingPattern().match(m.captured(0)).hasMatch()) {
+            *error = QStringLiteral("a section without an anchor: ") + m.captured(0);
+            return {};
+        }
+    }
+    int number = 0;
+    std::set<QString> anchors;
     for (auto it = headingPattern().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const bool sub = m.captured(1) == QLatin1String("3");
+        if (!sub && byHand.match(m.captured(3)).hasMatch()) {
+            *error = QStringLiteral("a section numbered by hand: ") + m.captured(0);
+            return {};
+        }
+        if (!anchors.insert(m.captured(2)).second) {
+            *error = QStringLiteral("an anchor named twice: ") + m.captured(2);
+            return {};
+        }
         if (!sub)
-            ++section;
-        result.headings.push_back({m.captured(2), m.captured(3), section, sub});
+            ++number;
+        result.headings.push_back({m.captured(2), m.captured(3), number, sub});
     }
     static const QRegularExpression figure(QStringLiteral("^<!--@(figure-[a-z0-9-]+)@-->$"),
                                            QRegularExpression::MultilineOption);

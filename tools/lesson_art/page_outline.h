@@ -24,8 +24,9 @@ struct Outline {
 };
 
 // Headings "<h2><a name="x"></a>Title</h2>" (and <h3> alike) and figures, each a marker
-// "<!--@figure-x@-->" on a line of its own.
-Outline outline(const QString& text);
+// "<!--@figure-x@-->" on a line of its own. A section without an anchor, one numbered by hand
+// and an anchor named twice are errors (`error` set).
+Outline outline(const QString& text, QString* error);
 
 // "section-x" (the number of section x, or of the section an <h3> x stands in), "title-x"
 // (its title) and "figure-x" (the figure's number).

@@ -475,7 +475,9 @@ void addFigures(Chapters& chapters, const QString& page, const Numbers& numbers,
 
 QString fillTemplate(const QString& text, QString* error)
 {
-    const Outline sections = outline(text);
+    const Outline sections = outline(text, error);
+    if (!error->isEmpty())
+        return {};
     Chapters chapters{
         {QStringLiteral("contents"), [&sections] { return contents(sections); }},
         {QStringLiteral("cross-connect-plan"), crossConnectPlan},
@@ -493,8 +495,11 @@ QString fillTemplate(const QString& text, QString* error)
 
 QString fillGoalTemplate(const QString& text, const QString& theoryTemplate, QString* error)
 {
+    const Outline theorySections = outline(theoryTemplate, error);
+    if (!error->isEmpty())
+        return {};
     Numbers numbers = counts();
-    numbers.merge(outlineNumbers(outline(theoryTemplate)));
+    numbers.merge(outlineNumbers(theorySections));
     Chapters chapters;
     addFigures(chapters, text, numbers, false);
     return fillTemplate(text, chapters, numbers, error);
