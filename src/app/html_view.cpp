@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -23,6 +27,18 @@ std::optional<QByteArray> bytesOf(const QString& path)
     return file.readAll();
 }
 
+// Where the anchor `name` stands in the document; none: it has no such anchor.
+std::optional<int> anchorPosition(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return it.fragment().position();
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString lessonHtmlPath(const QString& fileName)
@@ -36,6 +52,10 @@ HtmlView::HtmlView(const QString& fileName, QWidget* parent)
 {
     setOpenExternalLinks(false);
     setOpenLinks(true);
+    // Read with a caret; Tab leaves the view as it leaves every control, Enter follows the
+    // link at the caret.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                            Qt::TextSelectableByKeyboard);
     // Reading text, not a control caption: larger than the window's 11 px, so that the
     // pages' headings scale from it.
     QFont reading = font();
@@ -85,6 +105,59 @@ bool HtmlView::showsUnchanged(const QUrl& url) const
         return false;
     return std::all_of(shown_.begin(), shown_.end(),
                        [](const ReadFile& file) { return bytesOf(file.path) == file.bytes; });
+}
+
+void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    QTextBrowser::doSetSource(name, type);
+    if (!name.hasFragment())
+        return;
+    if (const std::optional<int> target = anchorPosition(*document(), name.fragment())) {
+        QTextCursor cursor(document());
+        cursor.setPosition(*target);
+        setTextCursor(cursor);
+    }
+}
+
+void HtmlView::keyPressEvent(QKeyEvent* event)
+{
+    QTextCursor cursor = textCursor();
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        QTextCursor next = cursor;
+        next.movePosition(QTextCursor::NextCharacter);
+        const QString href = next.charFormat().anchorHref();
+        if (!href.isEmpty()) {
+            setSource(source().resolved(QUrl(href)));
+            return;
+        }
+    }
+    // Screen readers read the word passed over: the caret stops at the end of a word, where
+    // they take it to have come from its start.
+    if (event->matches(QKeySequence::MoveToNextWord)) {
+        const int from = cursor.position();
+        cursor.movePosition(QTextCursor::EndOfWord);
+        if (cursor.position() == from) {
+            cursor.movePosition(QTextCursor::NextWord);
+            cursor.movePosition(QTextCursor::EndOfWord);
+        }
+        setTextCursor(cursor);
+        return;
+    }
+    // A table row is one line to a screen reader: the caret leaves the row from the last line
+    // of its cell going down, from the first going up, and does not stop inside a long cell.
+    const bool down = event->key() == Qt::Key_Down;
+    if ((down || event->key() == Qt::Key_Up) && plain && !cursor.hasSelection() &&
+        cursor.currentTable() != nullptr) {
+        const QTextTableCell cell = cursor.currentTable()->cellAt(cursor);
+        cursor.setPosition(down ? cell.lastCursorPosition().position()
+                                : cell.firstCursorPosition().position());
+        cursor.movePosition(down ? QTextCursor::Down : QTextCursor::Up);
+        setTextCursor(cursor);
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HtmlView::navigate()

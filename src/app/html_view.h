@@ -12,7 +12,9 @@ namespace app {
 // The path of one of the lesson's HTML pages: the folder "html" beside the executable.
 QString lessonHtmlPath(const QString& fileName);
 
-// Shows one of the lesson's HTML pages; navigate() shows it afresh each time.
+// Shows one of the lesson's HTML pages; navigate() shows it afresh each time. It is read with
+// a caret, as a screen reader reads it: the arrows move it, Down and Up from table row to table
+// row; Enter follows the link at the caret, and a link followed takes the caret to its target.
 class HtmlView : public QTextBrowser {
     Q_OBJECT
 
@@ -26,6 +28,8 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // A file as it was read for the page shown; no bytes: it could not be read.

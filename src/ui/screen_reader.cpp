@@ -1,10 +1,13 @@
 #include "ui/screen_reader.h"
 
+#include "ui/accessible_text_view.h"
+
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include <memory>
@@ -23,6 +26,8 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QTextBrowser"))
+        return new AccessibleTextView(static_cast<QTextBrowser*>(widget));
     return nullptr;
 }
 
@@ -81,12 +86,14 @@ void deliver(QAccessibleEvent* event)
 
 void tellFocusFirst(QAccessibleEvent* event)
 {
-    if (buildsOffScreen > 0 && offScreen(event->object()))
+    if ((buildsOffScreen > 0 && offScreen(event->object())) || caretOfUnfocusedBox(event))
+        return;
+    if (AccessibleTextView* view = AccessibleTextView::of(event->object());
+        view != nullptr && !view->translate(event))
         return;
     Arrival& a = arrival();
     if (a.box == nullptr || event->object() != a.box) {
-        if (!caretOfUnfocusedBox(event))
-            deliver(event);
+        deliver(event);
         return;
     }
     switch (event->type()) {

@@ -12,6 +12,8 @@ namespace ui {
 //   one it has already seen. That news is held back until the focus has been told.
 //   News of the caret of a box without the focus is dropped: read late, it passes for the
 //   focus in the same way.
+// - A text view (QTextBrowser) is read as AccessibleTextView gives it: a table row as one
+//   line, a figure by its own text; its news tell of places in that text.
 // Qt asks the factories it knows when the application object is made: call this after.
 void serveScreenReaders();
 

@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -546,10 +547,11 @@ private Q_SLOTS:
         QVERIFY(view->toPlainText().contains(QStringLiteral("before")));
 
         if (followLink) {
-            QTest::keyClick(view, Qt::Key_Tab);
-            QVERIFY(view->textCursor().hasSelection()); // the link has the keyboard focus
+            // From the figure down to the link, and Enter: the caret goes along.
+            QTest::keyClick(view, Qt::Key_Down);
             QTest::keyClick(view, Qt::Key_Return);
             QTRY_COMPARE(view->source().fragment(), QStringLiteral("end"));
+            QCOMPARE(view->textCursor().block().text(), QStringLiteral("end"));
         } else {
             view->selectAll();
         }
@@ -564,6 +566,7 @@ private Q_SLOTS:
         QCOMPARE(view->source(), HtmlFolder::url("1.htm"));
         QCOMPARE(view->verticalScrollBar()->value(), 0);
         QVERIFY(!view->textCursor().hasSelection());
+        QCOMPARE(view->textCursor().position(), 0);
         const bool pageChanged = change == QLatin1String("page");
         QCOMPARE(view->toPlainText().contains(QStringLiteral("after")), pageChanged);
         QCOMPARE(view->toPlainText().contains(QStringLiteral("before")), !pageChanged);
