@@ -44,6 +44,15 @@ class Hear(NamedTuple):
     words: tuple
 
 
+class Until(NamedTuple):
+    """`key` pressed until the screen reader says `words`, in this order, after one press;
+    `limit` keeps a wrong way from running on."""
+
+    words: tuple
+    key: str = "Down"
+    limit: int = 80
+
+
 class Opens(NamedTuple):
     """A window that the key before opens, given the keyboard as a window manager would."""
 
@@ -80,6 +89,16 @@ ROWS = (
         (After(1.0), "Tab", Hear(("Построение сети",)), "Tab", Hear(("Станция А",)), "Tab",
          Quiet()),
         ("Приём, направление А-Б",)),
+    # The theory page's view takes the focus, and its caret reads it.
+    Row("the_theory_a_line_read_with_down", 1,
+        ("Tab", Hear(("Теория", "Распределение канальной нагрузки в сети PDH")), "Down"),
+        ("Теоретическая часть лабораторно-практического занятия",)),
+    # From the contents to the plan, and a row of a station's table heard whole, in one line.
+    Row("the_theory_a_row_of_the_cross_connect_plan", 1,
+        ("Tab", Until(("План кроссовых соединений",)), "Return", Until(("Станция А",)),
+         Until(("Прямой абонент ЦБ",))),
+        ("Прямой абонент ЦБ; слот 1 «8АК», порты 0–4; 4ToP 0,0, КИ 1–5; 5; «1-0» … «1-4»; "
+         "«00-1» … «00-5»",)),
     Row("wavelengths_typed_and_checked", 2,
         (Reach("Приём, направление А-Б"), Text("1,3"), Hear(("1", "3")),
          Reach("Проверить результат"), "space", Opens(MESSAGE_BOX)),
@@ -124,19 +143,20 @@ class ScreenReader(Case):
         self.heard = len(self.spoken())
         self.read_to = len(self.desktop.read_orca_log())
 
+    def said(self, words):
+        """Whether everything said since `listen` holds each of `words`, in order."""
+        text = " ".join(self.spoken()[self.heard:])
+        at = 0
+        for word in words:
+            at = text.find(word, at)
+            if at < 0:
+                return False
+            at += len(word)
+        return True
+
     def hears(self, *words, deadline=None):
         """Waits until everything said since `listen` holds each of `words`, in order."""
-        def said():
-            text = " ".join(self.spoken()[self.heard:])
-            at = 0
-            for word in words:
-                at = text.find(word, at)
-                if at < 0:
-                    return False
-                at += len(word)
-            return True
-
-        self.s.wait(said, "the screen reader to say %r; it said %r" % (
+        self.s.wait(lambda: self.said(words), "the screen reader to say %r; it said %r" % (
             words, self.spoken()[self.heard:]), deadline or Deadline(HEARD))
 
     def open_page(self, page):
@@ -152,6 +172,15 @@ class ScreenReader(Case):
             s.focus_named(key.name, key.key, key.limit, before_key=self.listen,
                           after_key=self.follows)
             self.listen()
+        elif isinstance(key, Until):
+            for _ in range(key.limit):
+                self.listen()
+                s.press(key.key)
+                s.wait(lambda: len(self.spoken()) > self.heard,
+                       "the screen reader to say anything after %s" % key.key, Deadline(HEARD))
+                if self.said(key.words):
+                    return
+            self.fail("%s %d times, and never heard %r" % (key.key, key.limit, key.words))
         elif isinstance(key, Hear):
             self.hears(*key.words)
         elif isinstance(key, Opens):
