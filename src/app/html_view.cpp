@@ -1,12 +1,13 @@
 #include "app/html_view.h"
 
+#include "lesson/keys.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -121,10 +122,11 @@ void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
 
 void HtmlView::keyPressEvent(QKeyEvent* event)
 {
+    using lesson::KeyAction;
+    const std::optional<KeyAction> action =
+        lesson::actionOf(lesson::KeyPlace::Text, event->keyCombination());
     QTextCursor cursor = textCursor();
-    const bool plain =
-        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+    if (action == KeyAction::FollowLink) {
         QTextCursor next = cursor;
         next.movePosition(QTextCursor::NextCharacter);
         const QString href = next.charFormat().anchorHref();
@@ -135,7 +137,7 @@ void HtmlView::keyPressEvent(QKeyEvent* event)
     }
     // Screen readers read the word passed over: the caret stops at the end of a word, where
     // they take it to have come from its start.
-    if (event->matches(QKeySequence::MoveToNextWord)) {
+    if (action == KeyAction::NextWord) {
         const int from = cursor.position();
         cursor.movePosition(QTextCursor::EndOfWord);
         if (cursor.position() == from) {
@@ -147,8 +149,8 @@ void HtmlView::keyPressEvent(QKeyEvent* event)
     }
     // A table row is one line to a screen reader: the caret leaves the row from the last line
     // of its cell going down, from the first going up, and does not stop inside a long cell.
-    const bool down = event->key() == Qt::Key_Down;
-    if ((down || event->key() == Qt::Key_Up) && plain && !cursor.hasSelection() &&
+    const bool down = action == KeyAction::NextLine;
+    if ((down || action == KeyAction::PreviousLine) && !cursor.hasSelection() &&
         cursor.currentTable() != nullptr) {
         const QTextTableCell cell = cursor.currentTable()->cellAt(cursor);
         cursor.setPosition(down ? cell.lastCursorPosition().position()

@@ -1,5 +1,7 @@
 #include "app/keyboard.h"
 
+#include "lesson/keys.h"
+
 #include <QShortcut>
 #include <QTabWidget>
 
@@ -12,16 +14,16 @@ void addPageKeys(QTabWidget* pages)
         pages->setCurrentIndex((pages->currentIndex() + by + count) % count);
     };
     QWidget* window = pages->window();
-    QObject::connect(new QShortcut(Qt::CTRL | Qt::Key_PageDown, window), &QShortcut::activated,
-                     pages, [step] { step(1); });
-    QObject::connect(new QShortcut(Qt::CTRL | Qt::Key_PageUp, window), &QShortcut::activated, pages,
-                     [step] { step(-1); });
+    QObject::connect(new QShortcut(lesson::keyOf(lesson::KeyAction::NextPage), window),
+                     &QShortcut::activated, pages, [step] { step(1); });
+    QObject::connect(new QShortcut(lesson::keyOf(lesson::KeyAction::PreviousPage), window),
+                     &QShortcut::activated, pages, [step] { step(-1); });
 }
 
 void closeOnEscape(QWidget* window)
 {
-    QObject::connect(new QShortcut(Qt::Key_Escape, window), &QShortcut::activated, window,
-                     &QWidget::close);
+    QObject::connect(new QShortcut(lesson::keyOf(lesson::KeyAction::CloseWindow), window),
+                     &QShortcut::activated, window, &QWidget::close);
 }
 
 } // namespace app

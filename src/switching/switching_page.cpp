@@ -1,5 +1,6 @@
 #include "switching/switching_page.h"
 
+#include "lesson/keys.h"
 #include "switching/cell_walk.h"
 #include "switching/field_layout.h"
 #include "ui/fonts.h"
@@ -39,15 +40,16 @@ void centreLabel(QLabel* label, int top)
     label->move((label->parentWidget()->width() - label->width()) / 2, top);
 }
 
-std::optional<Walk> walkOf(int key)
+std::optional<Walk> walkOf(lesson::KeyAction action)
 {
-    switch (key) {
-    case Qt::Key_Left: return Walk::Left;
-    case Qt::Key_Right: return Walk::Right;
-    case Qt::Key_Up: return Walk::Up;
-    case Qt::Key_Down: return Walk::Down;
-    case Qt::Key_Home: return Walk::RowStart;
-    case Qt::Key_End: return Walk::RowEnd;
+    using lesson::KeyAction;
+    switch (action) {
+    case KeyAction::CellLeft: return Walk::Left;
+    case KeyAction::CellRight: return Walk::Right;
+    case KeyAction::CellUp: return Walk::Up;
+    case KeyAction::CellDown: return Walk::Down;
+    case KeyAction::CellRowStart: return Walk::RowStart;
+    case KeyAction::CellRowEnd: return Walk::RowEnd;
     default: return std::nullopt;
     }
 }
@@ -173,17 +175,19 @@ void SwitchingPage::ButtonMouseMove(const Cell& target)
 
 bool SwitchingPage::ButtonKeyPress(const CellButton& button, const QKeyEvent& event)
 {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const std::optional<lesson::KeyAction> action =
+        lesson::actionOf(lesson::KeyPlace::CrossConnectField, event.keyCombination());
+    if (!action)
         return false;
     const Cell& cell = button.cell();
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+    if (*action == lesson::KeyAction::CellEnter) {
         // A repeat is of a key held down, perhaps since before the focus came here: only a
         // press of its own on the cell counts.
         if (!event.isAutoRepeat())
             fields_.field(cell.station).enter(cell);
         return true;
     }
-    const std::optional<Walk> walk = walkOf(event.key());
+    const std::optional<Walk> walk = walkOf(*action);
     if (!walk)
         return false;
     const bool back = *walk == Walk::Left || *walk == Walk::Up || *walk == Walk::RowStart;

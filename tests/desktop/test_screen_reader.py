@@ -99,6 +99,11 @@ ROWS = (
          Until(("Прямой абонент ЦБ",))),
         ("Прямой абонент ЦБ; слот 1 «8АК», порты 0–4; 4ToP 0,0, КИ 1–5; 5; «1-0» … «1-4»; "
          "«00-1» … «00-5»",)),
+    # The keys' section, reached from the contents, read a key at a time.
+    Row("the_theory_the_keys_section", 1,
+        ("Tab", Until(("Работа с клавиатуры",)), "Return", Until(("Ctrl+PageDown",))),
+        ("Ctrl+PageDown; следующая страница, после последней — первая; "
+         "название вкладки страницы",)),
     Row("wavelengths_typed_and_checked", 2,
         (Reach("Приём, направление А-Б"), Text("1,3"), Hear(("1", "3")),
          Reach("Проверить результат"), "space", Opens(MESSAGE_BOX)),

@@ -1,6 +1,7 @@
 #include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
 #include "lesson/field_cells.h"
+#include "lesson/keys.h"
 #include "lesson/question_bank.h"
 #include "lesson/registration_rules.h"
 #include "lesson/test_run.h"
@@ -755,6 +756,22 @@ private Q_SLOTS:
                 QCOMPARE(row[static_cast<int>(d) + 1].toInt(), count(kind, directions[d]));
             QCOMPARE(row.last().toInt(), count(kind, std::nullopt));
         }
+    }
+
+    // The keys' tables, in order, are the workbench's own keys, each with what it does and what
+    // a screen reader says.
+    void keysAreTheWorkbenchKeys()
+    {
+        const Page page = readPage(QStringLiteral("1.htm"));
+        QList<QStringList> rows;
+        for (const Table& t : page.tables)
+            if (!t.rows.isEmpty() && t.rows.first().value(0) == QStringLiteral("Клавиши"))
+                rows += t.rows.mid(1);
+        QList<QStringList> keys;
+        for (const lesson::KeyUse& use : lesson::keyUses())
+            keys.append({lesson::keyName(use.key), QString::fromUtf8(use.does),
+                         QString::fromUtf8(use.heard)});
+        QCOMPARE(rows, keys);
     }
 };
 

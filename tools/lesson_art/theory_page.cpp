@@ -7,6 +7,7 @@
 #include "lesson/card_catalogue.h"
 #include "lesson/channel_plan.h"
 #include "lesson/field_cells.h"
+#include "lesson/keys.h"
 #include "lesson/question_bank.h"
 #include "lesson/registration_rules.h"
 #include "lesson/test_run.h"
@@ -358,6 +359,34 @@ QString capacity()
     return html + QStringLiteral("</table>\n");
 }
 
+QString keys()
+{
+    using lesson::KeyPlace;
+    const std::pair<KeyPlace, const char*> places[] = {
+        {KeyPlace::Window, "В главном окне, на любой странице"},
+        {KeyPlace::Stations, "На страницах со вкладками станций"},
+        {KeyPlace::SlotBox, "В слоте на странице «Конфигурирование MUX»"},
+        {KeyPlace::CrossConnectField, "В коммутационном поле станции"},
+        {KeyPlace::Text, "В тексте теории и в окне «Цель работы»"},
+        {KeyPlace::SideWindow, "В окнах «Цель работы», «Анкета» и «Итоги занятия»"},
+    };
+    QString html;
+    for (const auto& [place, title] : places) {
+        html += QStringLiteral("<h3>%1</h3>\n").arg(QString::fromUtf8(title)) +
+                QString::fromLatin1(kTableStart) +
+                QStringLiteral("<tr><th>Клавиши</th><th>Что делают</th><th>Что слышно</th></tr>\n");
+        for (const lesson::KeyUse& use : lesson::keyUses()) {
+            if (use.place == place)
+                html += QStringLiteral("<tr>") + cell(lesson::keyName(use.key).toHtmlEscaped()) +
+                        cell(QString::fromUtf8(use.does).toHtmlEscaped()) +
+                        cell(QString::fromUtf8(use.heard).toHtmlEscaped()) +
+                        QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    return html;
+}
+
 QString commands()
 {
     QString html;
@@ -486,6 +515,7 @@ QString fillTemplate(const QString& text, QString* error)
         {QStringLiteral("capacity"), capacity},
         {QStringLiteral("commands"), commands},
         {QStringLiteral("synchronisation-plan"), synchronisationPlan},
+        {QStringLiteral("keys"), keys},
     };
     Numbers numbers = counts();
     numbers.merge(outlineNumbers(sections));

@@ -14,6 +14,8 @@ QString slotPlans();
 QString cardNeeds();
 // Channels per connection kind and direction.
 QString capacity();
+// Each key of the workbench, place by place: what it does and what a screen reader says.
+QString keys();
 // The lines that register each station, with the port groups its links use.
 QString commands();
 
