@@ -678,7 +678,8 @@ private Q_SLOTS:
         }
     }
 
-    // Cards of each type a station holds, and how many of their ports the plan takes.
+    // Cards of each type a station holds, how many of their ports the plan takes, and the
+    // rule by which the theory says their number follows.
     void cardNeedsAreTheSlotPlansAndThePlanCounted()
     {
         const std::optional<Table> table =
@@ -717,6 +718,10 @@ private Q_SLOTS:
                 QCOMPARE(m.captured(1).toInt(), cards);
                 QCOMPARE(m.captured(2).toInt(), taken);
                 QCOMPARE(m.captured(3).toInt(), cards * ports);
+                // The theory's rule: as many cards as the ports taken need, rounded up; only
+                // the stand's spare 4АЛ cards stand beyond it.
+                if (card.captured(1) != lesson::cardName(lesson::Card::AL4) || taken > 0)
+                    QCOMPARE(cards, (taken + ports - 1) / ports);
             }
         }
     }

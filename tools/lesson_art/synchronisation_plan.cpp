@@ -1,9 +1,11 @@
 #include "synchronisation_plan.h"
 
+#include "lesson/station.h"
+
 #include <QStringList>
 
 #include <algorithm>
-
+#include <optional>
 #include <vector>
 
 namespace theory {
@@ -69,6 +71,20 @@ QString streamFrom(Station s, Station from)
     return QStringLiteral("поток от %1 (линия %2)").arg(letter(from), linkName(s, from));
 }
 
+struct TimingSources {
+    std::optional<Station> main;    // none: the network node, timed by a reference
+    std::optional<Station> reserve; // none: the internal oscillator
+};
+
+TimingSources timingSources(Station s)
+{
+    const std::optional<Station> main = mainSource(s);
+    if (!main)
+        return {};
+    const Station other = otherNeighbour(s, *main);
+    return {main, timedFrom(other, s) ? std::nullopt : std::optional<Station>(other)};
+}
+
 std::vector<Station> mutualPair()
 {
     for (Station s : lesson::kStations) {
@@ -81,15 +97,6 @@ std::vector<Station> mutualPair()
 }
 
 } // namespace
-
-TimingSources timingSources(Station s)
-{
-    const std::optional<Station> main = mainSource(s);
-    if (!main)
-        return {};
-    const Station other = otherNeighbour(s, *main);
-    return {main, timedFrom(other, s) ? std::nullopt : std::optional<Station>(other)};
-}
 
 QString synchronisationPlan()
 {

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "lesson/station.h"
-
 #include <QString>
-
-#include <optional>
 
 // The ring's synchronisation plan, from the order of its stations: the clock of the network
 // node А reaches every station the shortest way round, and a station's reserve is a neighbour
 // that does not take its clock from it, so that no single broken link closes a timing loop.
 namespace theory {
-
-struct TimingSources {
-    std::optional<lesson::Station> main;    // none: the network node, timed by a reference
-    std::optional<lesson::Station> reserve; // none: the internal oscillator
-};
-
-TimingSources timingSources(lesson::Station station);
 
 // The plan as a table: each station's main and reserve source.
 QString synchronisationPlan();
