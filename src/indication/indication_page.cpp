@@ -2,6 +2,7 @@
 
 #include "indication/board_checks.h"
 #include "indication/indicator_board.h"
+#include "ui/announcement.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/surface.h"
@@ -193,6 +194,7 @@ void IndicationPage::showVerdict(int check, const Shown& shown)
     button->setToolTip(toolTipOf(i));
     button->setAccessibleDescription(shown.hint.isEmpty() ? word
                                                           : word + QLatin1Char('\n') + shown.hint);
+    ui::announce(button, button->accessibleDescription());
     // Pressed from the keyboard: its new tooltip shows as it would on taking the focus.
     if (button->hasFocus() && !button->underMouse())
         showToolTipOf(button);

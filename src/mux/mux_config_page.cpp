@@ -4,6 +4,7 @@
 #include "mux/front_panel.h"
 #include "mux/scheme_picture.h"
 #include "mux/slot_box.h"
+#include "ui/announcement.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -137,9 +138,13 @@ void MuxConfigPage::addStationTab(lesson::Station station)
 void MuxConfigPage::ComboBoxClick(lesson::Station station, int slot, const QString& entry)
 {
     const lesson::SlotVerdict verdict = lesson_.chooseSlot(station, slot, entry);
-    if (verdict.drawFace)
-        panels_[lesson::stationIndex(station)]->drawMark(
-            slot, [slot](QPainter& p) { paintCardFace(p, slot); });
+    if (verdict.drawFace) {
+        ui::Surface* panel = panels_[lesson::stationIndex(station)];
+        panel->drawMark(slot, [slot](QPainter& p) { paintCardFace(p, slot); });
+        ui::announce(
+            panel,
+            QStringLiteral("Плата %1 принята в слот %2, её индикатор горит").arg(entry).arg(slot));
+    }
     if (!verdict.message.isEmpty())
         ui::showMessage(verdict.message);
 }

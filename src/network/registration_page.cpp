@@ -2,6 +2,7 @@
 
 #include "lesson/registration_rules.h"
 #include "network/registration_layout.h"
+#include "ui/announcement.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -156,6 +157,8 @@ void RegistrationPage::CheckButtonClick(Station station)
     map_->drawMark(lesson::stationIndex(station),
                    [station](QPainter& painter) { paintFigure(painter, station); });
     block.mapLabel->show();
+    ui::announce(block.check, QStringLiteral("Команды приняты: станция %1 нанесена на карту кольца")
+                                  .arg(lesson::stationLetter(station)));
 }
 
 } // namespace network

@@ -1,5 +1,6 @@
 #include "quiz/quiz_page.h"
 
+#include "ui/announcement.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -146,8 +147,12 @@ void QuizPage::Button784Click()
     // The page follows the run through testChanged; only the run's end is this button's.
     lesson_.answerQuestion(std::max(answers_->checkedId(), 0));
     const lesson::TestRun& run = lesson_.testRun();
-    if (!run.finished())
+    if (!run.finished()) {
+        // The next question appears away from the focus, on the button: it is read out.
+        ui::announce(nextQuestionButton_,
+                     run.counterText() + QLatin1Char('\n') + questionBox_->toPlainText());
         return;
+    }
     // The start page comes first, so the trainee reads a failing grade over it.
     if (lesson::gradeFor(run.rightCount()).sendsToStartPage)
         showStartPage_();

@@ -3,6 +3,7 @@
 #include "lesson/keys.h"
 #include "switching/cell_walk.h"
 #include "switching/field_layout.h"
+#include "ui/announcement.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
 
@@ -157,10 +158,15 @@ QPushButton* SwitchingPage::cellButton(const Cell& cell) const
 void SwitchingPage::showCaption(const lesson::CrossConnectField& field, const Cell& cell)
 {
     CellButton* shown = button(cell);
-    shown->setText(field.caption(cell));
+    const QString caption = field.caption(cell);
+    shown->setText(caption);
     // The caption is the cell's accessible description.
     QAccessibleEvent changed(shown, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+    // Away from the focus, the cell says which it is.
+    ui::announce(shown, shown->hasFocus()
+                            ? caption
+                            : shown->accessibleName() + QStringLiteral(": ") + caption);
 }
 
 void SwitchingPage::ButtonClick(const Cell& cell)

@@ -224,7 +224,7 @@ class Session:
         self.x.sync()
 
     def type(self, text):
-        names = {",": "comma", ".": "period", " ": "space", "-": "minus"}
+        names = {",": "comma", ".": "period", " ": "space", "-": "minus", "\n": "Return"}
         for ch in text:
             self.press(names.get(ch, ch))
 

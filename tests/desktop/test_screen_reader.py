@@ -13,7 +13,7 @@ import time
 import unittest
 from typing import NamedTuple
 
-from desktop import Case, Deadline, Desktop
+from desktop import Case, Deadline, Desktop, Failure
 from session import MAIN_CAPTION, Session
 
 # The most the screen reader may take to say a result after the key that brought it.
@@ -30,12 +30,28 @@ class Text(str):
 
 
 class Reach(NamedTuple):
-    """Pressed until the focused control's name holds `name`, each step followed by the
-    screen reader; `limit` keeps a wrong way from running on."""
+    """Pressed until the focused control's name holds `name` (is `name`, with `whole`; is of
+    `role`, if given), each step followed by the screen reader; `limit` keeps a wrong way
+    from running on. Each key must move the focus."""
 
     name: str
     key: str = "Tab"
     limit: int = 300
+    whole: bool = False
+    role: str = None
+
+    def met(self, focused):
+        return focused is not None and (
+            focused.name == self.name if self.whole else self.name in focused.name) and (
+            self.role is None or focused.getRoleName() == self.role)
+
+
+class Focus(NamedTuple):
+    """Where the keys before have taken the focus, by name and role: the news of the focus
+    comes later than the keys, and a key pressed next must not be taken for its cause."""
+
+    name: str
+    role: str
 
 
 class Hear(NamedTuple):
@@ -73,16 +89,17 @@ class Quiet(NamedTuple):
 class Row(NamedTuple):
     name: str
     page: int  # opened with the page keys; None for the page the window opens on
-    keys: tuple  # key combinations as `Session.press` takes them, Text, Reach, Hear, Opens
+    keys: tuple  # key combinations as `Session.press` takes them, or the steps above
     words: tuple  # said, in order, within HEARD seconds of the last key
 
 
-def answer_every_question():
-    """The first answer to each of the test's twenty questions."""
-    return (Reach("Вопрос"),) + ("Tab", "space", Reach("Следующий вопрос")) + (
-        "space", "shift+Tab", "shift+Tab", "space", Reach("Следующий вопрос")) * 19 + (
-        "space", Opens(MESSAGE_BOX))
-
+# Station А's four lines, as its theory gives them.
+COMMANDS_OF_A = (
+    "ipconfig -a 192.168.0.20 -m 255.255.255.0 -g 192.168.0.1\nhosts -g\n"
+    "elsetup 0,1 -i 192.168.0.21 0,1\nelsetup 2,3 -i 192.168.0.24 2,3")
+# An answer given, then the button that moves on.
+ANSWER = (Reach("", "Tab", role="radio button"), "space", Reach("Следующий вопрос"), "space")
+NEXT_ANSWER = (Reach("", "shift+Tab", role="radio button"),) + ANSWER[1:]
 
 ROWS = (
     Row("the_start", None,
@@ -108,12 +125,32 @@ ROWS = (
         (Reach("Приём, направление А-Б"), Text("1,3"), Hear(("1", "3")),
          Reach("Проверить результат"), "space", Opens(MESSAGE_BOX)),
         ("Неправильно !", "Попробуйте ещё раз!", "OK")),
+    Row("a_station_registered", 3,
+        (Reach("Тип соединения, мультиплексор станции А"), "alt+Down", "Down",
+         Focus("точка-многоточка", "list item"), "Return", Focus("", "combo box"),
+         Reach("Команды мультиплексора станции А"), Text(COMMANDS_OF_A),
+         Reach("Проверить команды мультиплексора станции А"), "space"),
+        ("Команды приняты: станция А нанесена на карту кольца",)),
+    Row("a_card_chosen_and_accepted", 5,
+        (Reach("Станция А, слот 1", whole=True), "alt+Down", "Return"),
+        ("Плата 8АК принята в слот 1, её индикатор горит",)),
+    Row("a_pair_made_with_keys", 6,
+        (Reach("Сетевой узел А, поток"), Reach(", LAN, ", "Down", 8), Reach("4МБ, порт 0", "Down", 1),
+         Reach("Сетевой узел А, слот 1, 8АК, порт 0", "End", 1), "Return", Hear(("->",)),
+         Reach("поток 0,0,", "Up", 8), Reach("канальный интервал 0", "Home", 1),
+         Reach("Сетевой узел А, поток 0,0, канальный интервал 1", "Right", 1), "Return",
+         Hear(("1-0",)), "Return"),
+        ("Сетевой узел А, слот 1, 8АК, порт 0: 00-1",)),
+    Row("a_check_pressed", 7,
+        (Reach("Проверить: А-В, Прямой абонент ЦБ, канал 1"), "space"),
+        ("неисправен", "Канал", "на станции А", "станция А:", "не соединён")),
+    Row("a_question_answered", 8, (Reach("Вопрос"),) + ANSWER, ("Вопрос 2 из 20",)),
+    Row("the_grade_after_the_last_answer", 8,
+        (Reach("Вопрос"),) + ANSWER + NEXT_ANSWER * 19 + (Opens(MESSAGE_BOX),),
+        ("Количество правильных ответов =", "Оценка:", "OK")),
     Row("a_wrong_card_is_refused", 5,
         (Reach("Станция А, слот 15"), "alt+Down", "Return", Opens(MESSAGE_BOX)),
         ("Неправильно !", "Смотрите рисунок!", "OK")),
-    Row("a_question_read_with_its_answers", 8,
-        (Reach("Вопрос", "Tab"), "Tab"),
-        ("radio button",)),
 )
 
 
@@ -174,9 +211,7 @@ class ScreenReader(Case):
     def step(self, key):
         s = self.s
         if isinstance(key, Reach):
-            s.focus_named(key.name, key.key, key.limit, before_key=self.listen,
-                          after_key=self.follows)
-            self.listen()
+            self.reach(key)
         elif isinstance(key, Until):
             for _ in range(key.limit):
                 self.listen()
@@ -186,6 +221,9 @@ class ScreenReader(Case):
                 if self.said(key.words):
                     return
             self.fail("%s %d times, and never heard %r" % (key.key, key.limit, key.words))
+        elif isinstance(key, Focus):
+            s.wait(lambda: s.focused is not None and key.name in s.focused.name and
+                   s.focused.getRoleName() == key.role, "the focus on %s %r" % (key.role, key.name))
         elif isinstance(key, Hear):
             self.hears(*key.words)
         elif isinstance(key, Opens):
@@ -204,12 +242,31 @@ class ScreenReader(Case):
             self.listen()
             s.press(key)
 
+    def reach(self, way):
+        s = self.s
+        for pressed in range(way.limit + 1):
+            if way.met(s.focused):
+                self.listen()
+                return
+            if pressed < way.limit:
+                self.listen()
+                s.press_until_focus(way.key, lambda f: True, "the focus to move on from %r" % (
+                    s.focused.name if s.focused else None))
+                self.follows()
+        raise Failure("%s never reaches %r; at %r" % (
+            way.key, way.name, s.focused.name if s.focused else None))
+
     def run_row(self, row):
-        if row.page is not None:
-            self.open_page(row.page)
-        for key in row.keys:
-            self.step(key)
-        self.hears(*row.words)
+        try:
+            if row.page is not None:
+                self.open_page(row.page)
+            for key in row.keys:
+                self.step(key)
+            self.hears(*row.words)
+        except Failure as failure:
+            lines = self.desktop.read_orca_log()[self.since_start:].splitlines()
+            raise Failure("%s\nThe screen reader's last lines:\n%s" % (
+                failure, "\n".join(lines[-60:]))) from None
 
 
 def add_rows():
