@@ -213,6 +213,11 @@ std::map<QString, QString> expectedNumbers()
         {QStringLiteral("b-free-cells-towards-a"), n(bFree)},
         {QStringLiteral("questions-asked"), n(lesson::TestRun::kAsked)},
         {QStringLiteral("questions"), n(lesson::kBankSize)},
+        // The goal page's grading, as the test grades: right answers of twenty.
+        {QStringLiteral("grade-bands"),
+         QStringLiteral("19–20 правильных ответов — «Отлично», 14–18 — «Хорошо», 10–13 — "
+                        "«Удовлетворительно»")},
+        {QStringLiteral("failing-most"), n(9)},
     };
     const char* const latin[] = {"a", "b", "v", "g", "d"};
     for (Station s : lesson::kStations) {
@@ -490,8 +495,11 @@ private Q_SLOTS:
                      qPrintable(m.captured(1) + QStringLiteral(": ") + shownText));
             shown.insert(m.captured(1));
         }
-        if (page == QLatin1String("1.htm"))
-            for (const auto& [name, value] : counted)
+        // The grading stands on the goal page, every other count on the theory page.
+        const bool goal = page == QLatin1String("2.htm");
+        for (const auto& [name, value] : counted)
+            if ((name == QLatin1String("grade-bands") || name == QLatin1String("failing-most")) ==
+                goal)
                 QVERIFY2(shown.count(name), qPrintable(name));
         // A section or figure number written by hand.
         static const QRegularExpression byHand(QStringLiteral("(раздел[а-я]*|рис\\.) \\d"));

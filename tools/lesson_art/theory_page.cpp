@@ -408,6 +408,36 @@ QString commands()
 
 namespace {
 
+// The test's passing grades, best first: "19–20 правильных ответов — «Отлично», 14–18 —
+// «Хорошо», …", each named by the first line of its message.
+QString gradeBands()
+{
+    QStringList bands;
+    for (int high = lesson::TestRun::kAsked; high >= 0;) {
+        const lesson::Grade& grade = lesson::gradeFor(high);
+        int low = high;
+        while (low > 0 && &lesson::gradeFor(low - 1) == &grade)
+            --low;
+        if (!grade.sendsToStartPage)
+            bands << QStringLiteral("%1–%2%3 — «%4»")
+                         .arg(low)
+                         .arg(high)
+                         .arg(bands.isEmpty() ? QStringLiteral(" правильных ответов") : QString())
+                         .arg(QString::fromUtf8(grade.text).section(QLatin1Char('\r'), 0, 0));
+        high = low - 1;
+    }
+    return bands.join(QStringLiteral(", "));
+}
+
+// The most right answers that still fail the test.
+int mostFailing()
+{
+    int n = lesson::TestRun::kAsked;
+    while (n > 0 && !lesson::gradeFor(n).sendsToStartPage)
+        --n;
+    return n;
+}
+
 // The numbers of the hand-written prose by name, each counted from the lesson's tables.
 Numbers counts()
 {
@@ -458,6 +488,8 @@ Numbers counts()
         {QStringLiteral("b-free-cells-towards-a"), number(freeCellsInSecondHalf(Station::B, 0, 1))},
         {QStringLiteral("questions-asked"), number(lesson::TestRun::kAsked)},
         {QStringLiteral("questions"), number(lesson::kBankSize)},
+        {QStringLiteral("grade-bands"), gradeBands()},
+        {QStringLiteral("failing-most"), number(mostFailing())},
         {QStringLiteral("sync-mutual-reserves"), mutualReserves()},
         {QStringLiteral("sync-mutual-lines"), mutualReserveLinks()},
     };
