@@ -755,7 +755,7 @@ const std::vector<Figure>& figures()
          channelRouteFigure,
          channelRouteAlt(),
          QStringLiteral("Путь канала «Прямой абонент ЦБ» из А в В"),
-         QStringLiteral("Стрелки показывают только порядок щелчков, от источника к приёмнику.")},
+         {}},
     };
     return all;
 }
