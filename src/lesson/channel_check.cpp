@@ -1,29 +1,17 @@
 #include "lesson/channel_check.h"
 
+#include "lesson/protocol.h"
+
 #include <algorithm>
 
 namespace lesson {
-namespace {
-
-// Each cell of a connection must show the address of the other.
-std::vector<Expectation> expectationsOf(const Channel& c)
-{
-    std::vector<Expectation> cells;
-    for (const Pair& p : route(c)) {
-        cells.push_back({p.source, cellAddress(p.target)});
-        cells.push_back({p.target, cellAddress(p.source)});
-    }
-    return cells;
-}
-
-} // namespace
 
 const std::vector<ChannelCheck>& channelChecks()
 {
     static const std::vector<ChannelCheck> checks = [] {
         std::vector<ChannelCheck> all;
         for (const Channel& c : channels())
-            all.push_back({c, expectationsOf(c)});
+            all.push_back({c, route(c)});
         return all;
     }();
     return checks;
@@ -32,8 +20,8 @@ const std::vector<ChannelCheck>& channelChecks()
 Verdict checkChannel(const CaptionSource& captions, const ChannelCheck& check)
 {
     const bool complete =
-        std::all_of(check.cells.begin(), check.cells.end(), [&captions](const Expectation& e) {
-            return captions.caption(e.cell) == e.caption;
+        std::all_of(check.route.begin(), check.route.end(), [&captions](const Pair& pair) {
+            return pairState(captions, pair) == PairState::Complete;
         });
     return complete ? Verdict::Green : Verdict::Red;
 }

@@ -9,16 +9,10 @@
 
 namespace lesson {
 
-// A cell the check reads and the caption it must show: its partner's address.
-struct Expectation {
-    Cell cell;
-    QString caption;
-};
-
-// The check of one channel: the cells it reads, both cells of each connection, near end first.
+// The check of one channel: the connections it reads, near end first.
 struct ChannelCheck {
     Channel channel;
-    std::vector<Expectation> cells;
+    Route route;
 };
 
 // One check per channel, in the order of channels().
@@ -27,7 +21,8 @@ const std::vector<ChannelCheck>& channelChecks();
 // The colour a check lights its channel's indicator in.
 enum class Verdict { Green, Red };
 
-// Green when every cell of the channel shows exactly its expected caption.
+// Green when every connection of the channel is complete: each of its cells shows exactly the
+// other's address.
 Verdict checkChannel(const CaptionSource& captions, const ChannelCheck& check);
 
 // The verdict in words: "исправен", "неисправен".

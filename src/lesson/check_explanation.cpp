@@ -1,26 +1,27 @@
 #include "lesson/check_explanation.h"
 
 #include "lesson/field_cells.h"
+#include "lesson/protocol.h"
 
 #include <QStringList>
 
 namespace lesson {
 namespace {
 
-// A connection's source and target each show the other's address once it is made. Short of
-// that, the protocol leaves them free, the source selected, or the target attached with the
-// pointer not yet over it; each is named by the cell the trainee has to act on next.
+// Short of a complete connection, the protocol leaves it free, the source selected, or the
+// target attached with the pointer not yet over it; each is named by the cell the trainee has
+// to act on next.
 QString faultOf(const CaptionSource& captions, const Pair& pair)
 {
-    const QString source = captions.caption(pair.source);
-    const QString target = captions.caption(pair.target);
-    const bool attached = target == cellAddress(pair.source);
-    if (attached && source == cellAddress(pair.target))
-        return {};
-    if (attached)
+    switch (pairState(captions, pair)) {
+    case PairState::Complete: return {};
+    case PairState::Attached:
         return cellName(pair.target) + QStringLiteral(" присоединён, соединение не закончено");
-    if (source == kSelectedCaption)
+    case PairState::Selected:
         return cellName(pair.source) + QStringLiteral(" выбран (->), соединение не закончено");
+    case PairState::Free:
+    case PairState::Foreign: break;
+    }
     return cellName(pair.source) + QStringLiteral(" не соединён");
 }
 
@@ -29,10 +30,9 @@ QString faultOf(const CaptionSource& captions, const Pair& pair)
 QString explainCheck(const CaptionSource& captions, const ChannelCheck& check)
 {
     const Channel& channel = check.channel;
-    const Route connections = route(channel);
     QStringList breaks;
     QStringList stations;
-    for (const Pair& pair : connections) {
+    for (const Pair& pair : check.route) {
         const QString station = stationLetter(pair.source.station);
         stations << station;
         const QString fault = faultOf(captions, pair);

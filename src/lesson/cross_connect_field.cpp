@@ -40,7 +40,7 @@ void CrossConnectField::enter(const Cell& cell)
     if (cell.station != station_)
         return;
     const CellRole role = roleOf(cell);
-    if (role.role == Role::Target && isAttached(*role.pair))
+    if (role.role == Role::Target && stateOf(*role.pair) == PairState::Attached)
         apply(&complete, *role.pair);
     else
         click(cell);
@@ -50,8 +50,7 @@ int CrossConnectField::completePairCount() const
 {
     int count = 0;
     for (const Pair& pair : crossConnectPlan())
-        if (pair.source.station == station_ && caption(pair.source) == cellAddress(pair.target) &&
-            caption(pair.target) == cellAddress(pair.source))
+        if (pair.source.station == station_ && stateOf(pair) == PairState::Complete)
             ++count;
     return count;
 }
@@ -63,10 +62,9 @@ void CrossConnectField::apply(Step step, const Pair& pair)
     setCaption(pair.target, after.target);
 }
 
-// The target shows its source's address, so the pointer over it would complete the pair.
-bool CrossConnectField::isAttached(const Pair& pair) const
+PairState CrossConnectField::stateOf(const Pair& pair) const
 {
-    return caption(pair.target) == cellAddress(pair.source);
+    return pairState({caption(pair.source), caption(pair.target)}, pair);
 }
 
 void CrossConnectField::setCaption(const Cell& cell, const QString& caption)

@@ -47,7 +47,7 @@ Q_SIGNALS:
 private:
     using Step = PairCaptions (*)(PairCaptions, const Pair&);
     void apply(Step step, const Pair& pair);
-    bool isAttached(const Pair& pair) const;
+    PairState stateOf(const Pair& pair) const;
     void setCaption(const Cell& cell, const QString& caption);
 
     Station station_;

@@ -164,7 +164,7 @@ void BoardChecksTest::checksFollowTheChannelTable()
         QCOMPARE(lesson::cardName(lesson::slotPlan(nearStation)[nearList[k].first]), nearCard);
         QCOMPARE(lesson::cardName(lesson::slotPlan(farStation)[farList[k].first]), farCard);
         QCOMPARE(c.buttonName, QStringLiteral("Button") + buttonList[k]);
-        QCOMPARE(int(c.cells.size()), pair == QStringLiteral("А-Д") ? 4 : 6);
+        QCOMPARE(c.route.count, pair == QStringLiteral("А-Д") ? 2 : 3);
     }
 }
 

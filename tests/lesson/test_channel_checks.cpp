@@ -1,9 +1,11 @@
 #include "lesson/channel_check.h"
 #include "lesson/fake_captions.h"
+#include "lesson/field_cells.h"
 #include "test_main.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using lesson::Cell;
@@ -23,7 +25,7 @@ class ChannelChecksTest : public QObject {
 private Q_SLOTS:
     void workedExamplesReadExactlyTheirCaptions_data();
     void workedExamplesReadExactlyTheirCaptions();
-    void checksReadEachCellOfThePlanOnce();
+    void eachConnectionOfThePlanIsReadByOneCheck();
     void untouchedFieldsGiveAllRed();
     void anIncompleteConnectionMakesItRed_data();
     void anIncompleteConnectionMakesItRed();
@@ -75,28 +77,37 @@ void ChannelChecksTest::workedExamplesReadExactlyTheirCaptions()
         expected[cells[i]] = captions[i];
         fields.set(cells[i], captions[i]);
     }
-    std::map<Cell, QString> read;
-    for (const auto& e : check.cells)
-        read[e.cell] = e.caption;
-    QCOMPARE(read.size(), check.cells.size());
-    QVERIFY(read == expected);
     QCOMPARE(checkChannel(fields, check), Verdict::Green);
+    // Each of these cells is read: any of them free makes the channel red.
+    for (const Cell& c : cells) {
+        FakeCaptions one = fields;
+        one.set(c, lesson::kFreeCaption);
+        QVERIFY2(checkChannel(one, check) == Verdict::Red, qPrintable(lesson::cellName(c)));
+    }
+    // And no other: the check's connections are these cells, each showing the other's address.
+    std::map<Cell, QString> read;
+    for (const lesson::Pair& p : check.route) {
+        read[p.source] = lesson::cellAddress(p.target);
+        read[p.target] = lesson::cellAddress(p.source);
+    }
+    QVERIFY(read == expected);
 }
 
-// Every cell the plan lets the trainee connect is read by one check, for its partner's address.
-void ChannelChecksTest::checksReadEachCellOfThePlanOnce()
+// On the completed plan, any one connection left unfinished turns exactly one check red: the
+// 88 checks read the 234 connections, none twice and none left out.
+void ChannelChecksTest::eachConnectionOfThePlanIsReadByOneCheck()
 {
-    std::map<Cell, QString> plan;
+    const auto& checks = lesson::channelChecks();
+    QCOMPARE(checks.size(), 88u);
+    QCOMPARE(lesson::crossConnectPlan().size(), 234u);
     for (const lesson::Pair& p : lesson::crossConnectPlan()) {
-        QVERIFY(plan.emplace(p.source, lesson::cellAddress(p.target)).second);
-        QVERIFY(plan.emplace(p.target, lesson::cellAddress(p.source)).second);
+        FakeCaptions fields = FakeCaptions::completedPlan();
+        fields.set(p.source, lesson::kSelectedCaption);
+        const auto red = std::count_if(checks.begin(), checks.end(), [&](const ChannelCheck& c) {
+            return checkChannel(fields, c) == Verdict::Red;
+        });
+        QVERIFY2(red == 1, qPrintable(lesson::cellName(p.source)));
     }
-    std::map<Cell, QString> read;
-    for (const ChannelCheck& c : lesson::channelChecks())
-        for (const auto& e : c.cells)
-            QVERIFY2(read.emplace(e.cell, e.caption).second, "a cell read by two checks");
-    QCOMPARE(read.size(), 468u);
-    QVERIFY(read == plan);
 }
 
 void ChannelChecksTest::untouchedFieldsGiveAllRed()
@@ -156,13 +167,15 @@ void ChannelChecksTest::anIncompleteConnectionMakesItRed()
 void ChannelChecksTest::anyCellFreeOrSelectedMakesItRed()
 {
     for (const ChannelCheck& c : lesson::channelChecks())
-        for (const auto& e : c.cells)
-            for (const QString& wrong : {lesson::kFreeCaption, lesson::kSelectedCaption}) {
-                FakeCaptions fields;
-                fields.connect(c.channel);
-                fields.set(e.cell, wrong);
-                QVERIFY2(checkChannel(fields, c) == Verdict::Red, qPrintable(nameOf(c.channel)));
-            }
+        for (const lesson::Pair& p : c.route)
+            for (const Cell& cell : {p.source, p.target})
+                for (const QString& wrong : {lesson::kFreeCaption, lesson::kSelectedCaption}) {
+                    FakeCaptions fields;
+                    fields.connect(c.channel);
+                    fields.set(cell, wrong);
+                    QVERIFY2(checkChannel(fields, c) == Verdict::Red,
+                             qPrintable(nameOf(c.channel)));
+                }
 }
 
 // One channel complete among incomplete ones is green; its fault alone turns it red.
@@ -173,8 +186,10 @@ void ChannelChecksTest::checksAreIndependent()
         FakeCaptions alone;
         alone.connect(only.channel);
         FakeCaptions allBut = FakeCaptions::completedPlan();
-        for (const auto& e : only.cells)
-            allBut.set(e.cell, lesson::kFreeCaption);
+        for (const lesson::Pair& p : only.route) {
+            allBut.set(p.source, lesson::kFreeCaption);
+            allBut.set(p.target, lesson::kFreeCaption);
+        }
         for (const ChannelCheck& c : checks) {
             const bool same = &c == &only;
             QCOMPARE(checkChannel(alone, c), same ? Verdict::Green : Verdict::Red);

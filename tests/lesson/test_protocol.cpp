@@ -33,6 +33,7 @@ PairCaptions apply(Gesture g, const PairCaptions& c)
 
 Q_DECLARE_METATYPE(PairCaptions)
 Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(lesson::PairState)
 
 class ProtocolTest : public QObject {
     Q_OBJECT
@@ -75,6 +76,35 @@ private Q_SLOTS:
         const PairCaptions after = apply(gesture, from);
         QCOMPARE(after.source, to.source);
         QCOMPARE(after.target, to.target);
+    }
+
+    // What the field counts, the check lights and the explanation names, from the captions.
+    void captionsTellThePairsState_data()
+    {
+        QTest::addColumn<PairCaptions>("captions");
+        QTest::addColumn<lesson::PairState>("state");
+        using S = lesson::PairState;
+        const auto pair = [](const char* source, const char* target) {
+            return PairCaptions{QString::fromUtf8(source), QString::fromUtf8(target)};
+        };
+        QTest::newRow("free") << kFree << S::Free;
+        QTest::newRow("selected") << kSelected << S::Selected;
+        QTest::newRow("attached") << kAttached << S::Attached;
+        QTest::newRow("complete") << kConnected << S::Complete;
+        QTest::newRow("attached, source free") << pair("xxx", "1-0") << S::Attached;
+        QTest::newRow("source's address, target free") << pair("00-1", "xxx") << S::Free;
+        // Captions the pair's own steps never give.
+        QTest::newRow("source shows another address") << pair("00-2", "1-0") << S::Foreign;
+        QTest::newRow("target shows another address") << pair("00-1", "1-1") << S::Foreign;
+        QTest::newRow("target selected") << pair("->", "->") << S::Foreign;
+        QTest::newRow("addresses swapped") << pair("1-0", "00-1") << S::Foreign;
+        QTest::newRow("trailing blank") << pair("00-1 ", "1-0") << S::Foreign;
+    }
+    void captionsTellThePairsState()
+    {
+        QFETCH(PairCaptions, captions);
+        QFETCH(lesson::PairState, state);
+        QCOMPARE(lesson::pairState(captions, kPair), state);
     }
 };
 
