@@ -2,7 +2,7 @@
 
 #include "app/workbench.h"
 #include "test_main.h"
-#include "ui/message_box.h"
+#include "workbench_fixture.h"
 
 #include <QApplication>
 
@@ -21,16 +21,14 @@ namespace workbench_test {
 struct OpenWorkbench {
     OpenWorkbench()
     {
-        ui::setMessagePresenter([](const QString&) {});
         static_cast<void>(showWithAllPages(form1()));
         static_cast<void>(QTest::qWaitForWindowActive(&form1()));
     }
-    ~OpenWorkbench() { ui::setMessagePresenter({}); }
-    OpenWorkbench(const OpenWorkbench&) = delete;
-    OpenWorkbench& operator=(const OpenWorkbench&) = delete;
 
     TForm1& form1() { return workbench.form1; }
 
+    // First, so that it outlives the workbench and the boxes its closing may show.
+    fixture::MessageCapture messages;
     app::Workbench workbench;
 };
 

@@ -1,5 +1,4 @@
 #include "app/workbench.h"
-#include "ui/message_box.h"
 #include "ui/surface.h"
 #include "workbench_test_main.h"
 
@@ -19,13 +18,10 @@ namespace {
 struct Bench {
     Bench()
     {
-        ui::setMessagePresenter([this](const QString& text) { messages << text; });
         form1().resize(1300, 800);
         static_cast<void>(workbench_test::showWithAllPages(form1()));
         static_cast<void>(QTest::qWaitForWindowActive(&form1()));
     }
-    ~Bench() { ui::setMessagePresenter({}); }
-
     TForm1& form1() { return workbench.form1; }
 
     template <typename T = QWidget> T* find(const QString& name)
@@ -38,8 +34,9 @@ struct Bench {
 
     QString testCounter() { return find<QLabel>(QStringLiteral("Label40"))->text(); }
 
+    // First, so that it outlives the workbench and the boxes its closing may show.
+    fixture::MessageCapture messages;
     app::Workbench workbench;
-    QStringList messages;
 };
 
 void focusByKeyboard(QWidget* w)
@@ -222,7 +219,7 @@ private Q_SLOTS:
         }
         QCOMPARE(box->currentText(), entry);
         QCOMPARE(panel->markCount(), faces);
-        QCOMPARE(bench.messages.size(), messages);
+        QCOMPARE(bench.messages.texts.size(), messages);
     }
 
     // The control that has the keyboard focus shows it, on the teal test page too.

@@ -1,5 +1,4 @@
 #include "app/workbench.h"
-#include "ui/message_box.h"
 #include "ui/surface.h"
 #include "workbench_test_main.h"
 
@@ -29,7 +28,6 @@ bool maximised()
 struct Bench {
     Bench()
     {
-        ui::setMessagePresenter([](const QString&) {});
         if (maximised())
             form1().showMaximized();
         else
@@ -37,8 +35,6 @@ struct Bench {
         static_cast<void>(QTest::qWaitForWindowExposed(&form1()));
         static_cast<void>(QTest::qWaitFor([this] { return form1().pagesBuilt(); }));
     }
-    ~Bench() { ui::setMessagePresenter({}); }
-
     TForm1& form1() { return workbench.form1; }
 
     // The page's content, as the scroll area holds it.
@@ -47,6 +43,8 @@ struct Bench {
         return form1().pageControl()->widget(page)->findChild<QScrollArea*>();
     }
 
+    // First, so that it outlives the workbench and the boxes its closing may show.
+    fixture::MessageCapture messages;
     app::Workbench workbench;
 };
 
