@@ -72,7 +72,6 @@ private Q_SLOTS:
                 QCOMPARE(lesson::cardName(plan[slot]),
                          QString::fromUtf8(kPlanTable[slot][lesson::stationIndex(station)]));
         }
-        QCOMPARE(lesson::slotPlan(Station::B), lesson::slotPlan(Station::G));
     }
 
     void lanSlotOfEachStation_data()
@@ -137,23 +136,27 @@ private Q_SLOTS:
         QCOMPARE(v.message, message);
     }
 
-    void messagesKeepTheirBlanks()
+    // Every card of the list in every slot of every station: only the planned card draws its
+    // face, only an empty slot left "пусто" is praised, everything else is refused.
+    void eachSlotAcceptsOnlyItsPlannedCard()
     {
-        QCOMPARE(lesson::slotVerdict(Station::A, 1, {}).message.size(), 56);
-        QCOMPARE(lesson::slotVerdict(Station::A, 15, QStringLiteral("пусто")).message.size(), 17);
-    }
-
-    void stationsBAndGAcceptTheSameChoices()
-    {
-        for (int slot = 0; slot < lesson::kSlotCount; ++slot) {
-            for (Card card : lesson::kCatalogue) {
-                const QString text = lesson::cardName(card);
-                const lesson::SlotVerdict b = lesson::slotVerdict(Station::B, slot, text);
-                const lesson::SlotVerdict g = lesson::slotVerdict(Station::G, slot, text);
-                QCOMPARE(b.drawFace, g.drawFace);
-                QCOMPARE(b.message, g.message);
-            }
-        }
+        for (Station station : lesson::kStations)
+            for (int slot = 0; slot < lesson::kSlotCount; ++slot)
+                for (Card card : lesson::kCatalogue) {
+                    const lesson::SlotVerdict v =
+                        lesson::slotVerdict(station, slot, lesson::cardName(card));
+                    const QString planned =
+                        QString::fromUtf8(kPlanTable[slot][lesson::stationIndex(station)]);
+                    const bool right = lesson::cardName(card) == planned;
+                    const bool empty = card == Card::Empty;
+                    const QString row = lesson::stationLetter(station) +
+                                        QStringLiteral(" %1 ").arg(slot) + lesson::cardName(card);
+                    QVERIFY2(v.drawFace == (right && !empty), qPrintable(row));
+                    QVERIFY2(v.message == (!right  ? kRefusal
+                                           : empty ? kRight
+                                                   : QString()),
+                             qPrintable(row));
+                }
     }
 };
 

@@ -52,9 +52,29 @@ private Q_SLOTS:
         QCOMPARE(a.size(), QSize(1099, 237));
         QCOMPARE(a.pixelColor(20, 20), QColor(Qt::white));
         QCOMPARE(a.pixelColor(0, 100), QColor(Qt::black));
-        QCOMPARE(mux::schemePicture(lesson::slotPlan(Station::B)),
-                 mux::schemePicture(lesson::slotPlan(Station::G)));
-        QVERIFY(mux::schemePicture(lesson::slotPlan(Station::B)) != a);
+    }
+
+    // Two stations' pictures differ in the columns of the slots whose cards differ, and only
+    // there.
+    void schemeColumnShowsItsSlotsCard_data()
+    {
+        QTest::addColumn<Station>("other");
+        for (Station s : {Station::B, Station::V, Station::G, Station::D})
+            QTest::newRow(qPrintable(lesson::stationLetter(s))) << s;
+    }
+
+    void schemeColumnShowsItsSlotsCard()
+    {
+        QFETCH(Station, other);
+        const lesson::SlotPlan& a = lesson::slotPlan(Station::A);
+        const lesson::SlotPlan& b = lesson::slotPlan(other);
+        const QImage pictureA = mux::schemePicture(a);
+        const QImage pictureB = mux::schemePicture(b);
+        for (int slot = 0; slot < lesson::kSlotCount; ++slot) {
+            const QRect column(55 * (lesson::kSlotCount - 1 - slot) + 2, 2, 51, 233);
+            QVERIFY2((pictureA.copy(column) == pictureB.copy(column)) == (a[slot] == b[slot]),
+                     qPrintable(QStringLiteral("slot %1").arg(slot)));
+        }
     }
 
     void schemeColumnsRunFromSlot15ToSlot0_data()
