@@ -14,8 +14,6 @@ namespace {
 
 using lesson::Direction;
 
-constexpr std::array<Direction, 3> kColumns{Direction::AV, Direction::BG, Direction::AD};
-
 QPen boardPen(int width)
 {
     return QPen(ui::colour::Black, width);
@@ -59,7 +57,7 @@ void drawGrid(QPainter& p)
 void crossOutEmptyCells(QPainter& p)
 {
     for (int s = 0; s < static_cast<int>(kSections.size()); ++s)
-        for (Direction column : kColumns)
+        for (Direction column : lesson::kDirections)
             for (int row = 1; row <= sectionRows(s); ++row) {
                 const BoardPlace place{s, column, row};
                 if (hasChannel(place))

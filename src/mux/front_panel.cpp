@@ -86,7 +86,7 @@ void paintPanel(QPainter& painter, lesson::Station station)
     }
 
     for (int k = 0; k <= lesson::kSlotCount + 1; ++k) {
-        const int x = slotColumnLeft(lesson::kSlotCount - 1) + 55 * k;
+        const int x = slotColumnLeft(lesson::kSlotCount - 1) + kSlotPitch * k;
         painter.drawLine(x, 0, x, kGridBottom);
     }
     painter.drawLine(kPowerSupplyRight, 0, kPowerSupplyRight, kGridBottom);

@@ -12,11 +12,14 @@ namespace mux {
 // A multiplexer's front panel as drawn on its station tab.
 inline constexpr QSize kPanelSize{1185, 273};
 
+// The width of a slot's column, on the panel and in the scheme above it.
+inline constexpr int kSlotPitch = 55;
+
 // Left edge, on the panel, of the column that holds `slot` (slot 0 is the rightmost);
 // the CPU card stands in the column at 920.
 constexpr int slotColumnLeft(int slot)
 {
-    return 865 - 55 * slot;
+    return 865 - kSlotPitch * slot;
 }
 inline constexpr int kCpuColumnLeft = 920;
 

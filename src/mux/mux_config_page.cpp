@@ -23,13 +23,16 @@ namespace {
 const QPoint kTitlePos{296, 16};
 const QRect kSchemeRect{176, 80, 881, 193};
 const QPoint kInstructionPos{240, 288};
-const QPoint kPanelPos{40, 360};
+constexpr QPoint kPanelPos{40, 360};
 constexpr int kSlotBoxTop = 610;
 constexpr QSize kSlotBoxSize{53, 20};
 
-// Left edges of the slot boxes, slot 15 first.
-constexpr std::array<int, lesson::kSlotCount> kSlotBoxLefts{81,  136, 191, 246, 301, 356, 412, 466,
-                                                            522, 576, 631, 686, 741, 796, 851, 906};
+// A slot box stands a pixel right of its column on the panel; those of slots 9 and 7 a pixel
+// further.
+constexpr int slotBoxLeft(int slot)
+{
+    return kPanelPos.x() + slotColumnLeft(slot) + 1 + (slot == 9 || slot == 7 ? 1 : 0);
+}
 
 struct Caption {
     QString text;
@@ -126,8 +129,7 @@ void MuxConfigPage::addStationTab(lesson::Station station)
             [this, station, slot](const QString& entry) { ComboBoxClick(station, slot, entry); });
         box->setObjectName(QStringLiteral("ComboBox%1").arg(comboBoxNumber(station, slot)));
         box->setAccessibleName(QStringLiteral("Станция %1, слот %2").arg(letter).arg(slot));
-        box->setGeometry(
-            QRect({kSlotBoxLefts[lesson::kSlotCount - 1 - slot], kSlotBoxTop}, kSlotBoxSize));
+        box->setGeometry(QRect({slotBoxLeft(slot), kSlotBoxTop}, kSlotBoxSize));
         connect(box, &QComboBox::currentTextChanged, this,
                 [this, station, slot](const QString& text) {
                     lesson_.setSlotText(station, slot, text);

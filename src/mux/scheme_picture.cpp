@@ -1,5 +1,6 @@
 #include "mux/scheme_picture.h"
 
+#include "mux/front_panel.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 
@@ -12,8 +13,9 @@
 namespace mux {
 namespace {
 
-// Columns as on the panel: sixteen slots and the CPU card 55 wide, the power supply the rest.
-constexpr int kColumnWidth = 55;
+// Columns as on the panel: sixteen slots and the CPU card a slot's width, the power supply
+// the rest.
+constexpr int kColumnWidth = kSlotPitch;
 constexpr int kCpuLeft = lesson::kSlotCount * kColumnWidth;
 constexpr int kPowerLeft = kCpuLeft + kColumnWidth;
 constexpr int kFrame = 1;  // half the pen, so that the outer lines lie inside the picture

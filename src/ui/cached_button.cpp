@@ -1,62 +1,32 @@
 #include "ui/cached_button.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOption>
 #include <QStylePainter>
+
+#include <array>
 
 namespace ui {
 
 namespace {
 
-// Everything the style's picture of a push button depends on.
-struct Look {
-    const QStyle* style;
-    Qt::LayoutDirection direction;
-    QSize size;
-    qreal pixelRatio;
-    uint state;
-    uint features;
-    // By its colours: every button resolves a palette of its own, equal to its neighbours'.
-    QPalette palette;
-    QString font;
-    QString text;
-
-    bool operator==(const Look&) const = default;
-};
-
-size_t qHash(const Look& look, size_t seed = 0)
+// A palette by its colours: every button resolves a palette of its own, equal to its
+// neighbours', so that its identity would give each button a picture of its own.
+size_t paletteKey(const QPalette& palette)
 {
-    return qHashMulti(seed, look.size.width(), look.size.height(), look.state, look.features,
-                      look.text);
-}
-
-// The pictures of all looks seen, dropped with the application (pixmaps must not outlive it).
-QHash<Look, QPixmap>& pictures()
-{
-    static QHash<Look, QPixmap>* all = [] {
-        qAddPostRoutine([] { pictures().clear(); });
-        return new QHash<Look, QPixmap>;
-    }();
-    return *all;
-}
-
-// Captions, fonts, states and palettes are few; a palette changed at run time leaves
-// pictures that are never asked for again, so a full cache starts afresh.
-QPixmap& pictureOf(const Look& look, bool& isNew)
-{
-    QHash<Look, QPixmap>& all = pictures();
-    constexpr qsizetype kMaxPictures = 4096;
-    if (all.size() >= kMaxPictures && !all.contains(look))
-        all.clear();
-    auto it = all.find(look);
-    isNew = it == all.end();
-    if (isNew)
-        it = all.insert(look, QPixmap());
-    return *it;
+    std::array<QRgb, int(QPalette::NColorGroups) * int(QPalette::NColorRoles)> colours{};
+    std::size_t i = 0;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours[i++] = palette
+                               .color(static_cast<QPalette::ColorGroup>(group),
+                                      static_cast<QPalette::ColorRole>(role))
+                               .rgba();
+    return qHashBits(colours.data(), sizeof(colours));
 }
 
 } // namespace
@@ -65,8 +35,8 @@ CachedButton::CachedButton(const QString& text, QWidget* parent) : QPushButton(t
 
 void CachedButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
-        fontKey_.clear();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        lookKey_.clear();
     QPushButton::changeEvent(event);
 }
 
@@ -80,30 +50,42 @@ void CachedButton::paintEvent(QPaintEvent*)
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
-    if (fontKey_.isEmpty())
-        fontKey_ = font().key();
     const qreal ratio = devicePixelRatioF();
-    const Look look{style(),
-                    option.direction,
-                    option.rect.size(),
-                    ratio,
-                    static_cast<uint>(option.state),
-                    static_cast<uint>(option.features),
-                    option.palette,
-                    fontKey_,
-                    option.text};
-    bool isNew = false;
-    QPixmap& picture = pictureOf(look, isNew);
-    if (isNew) {
-        picture = QPixmap(option.rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        onPicture.setFont(font());
-        style()->drawControl(QStyle::CE_PushButton, &option, &onPicture, this);
+    const Surroundings now{style(), option.direction, option.rect.size(), ratio};
+    if (lookKey_.isEmpty() || !(now == surroundings_)) {
+        surroundings_ = now;
+        lookKey_ = QStringLiteral("ui::CachedButton %1 %2 %3x%4 %5 %6 ")
+                       .arg(quintptr(now.style), 0, 16)
+                       .arg(int(now.direction))
+                       .arg(now.size.width())
+                       .arg(now.size.height())
+                       .arg(now.ratio)
+                       .arg(paletteKey(option.palette), 0, 16) +
+                   font().key() + QLatin1Char(' ');
+        picture_ = {};
+    }
+    // Most paints show what the button showed last: its own copy then needs no look-up.
+    if (picture_.isNull() || option.state != shownState_ || option.features != shownFeatures_ ||
+        option.text != shownText_) {
+        shownState_ = option.state;
+        shownFeatures_ = option.features;
+        shownText_ = option.text;
+        const QString key = lookKey_ + QString::number(uint(option.state), 16) + QLatin1Char(' ') +
+                            QString::number(uint(option.features), 16) + QLatin1Char(' ') +
+                            option.text;
+        if (!QPixmapCache::find(key, &picture_)) {
+            picture_ = QPixmap(option.rect.size() * ratio);
+            picture_.setDevicePixelRatio(ratio);
+            picture_.fill(Qt::transparent);
+            QPainter onPicture(&picture_);
+            onPicture.setFont(font());
+            style()->drawControl(QStyle::CE_PushButton, &option, &onPicture, this);
+            onPicture.end();
+            QPixmapCache::insert(key, picture_);
+        }
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, picture_);
 }
 
 } // namespace ui

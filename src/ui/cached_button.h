@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <QStyleOptionButton>
 
 namespace ui {
 
 // A push button that looks and behaves as any other, but draws itself from a picture the
-// style painted once for its look (size, state, palette, font, caption): a page of hundreds
-// of buttons then repaints with one blit per button instead of a style pass and a text
-// layout each. Style sheets and accessibility treat it as the QPushButton it derives from.
+// style painted once for its look (size, state, palette, font, caption), kept in Qt's pixmap
+// cache: a page of hundreds of buttons then repaints with one blit per button instead of a
+// style pass and a text layout each. Style sheets and accessibility treat it as the QPushButton it
+// derives from.
 class CachedButton : public QPushButton {
     Q_OBJECT
 
@@ -20,7 +23,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QString fontKey_; // the font's key, worked out at the first paint after a font change
+    // What the picture depends on besides the button's state and caption.
+    struct Surroundings {
+        const QStyle* style = nullptr;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QSize size;
+        qreal ratio = 0;
+        bool operator==(const Surroundings&) const = default;
+    };
+
+    // The part of the picture's key that the surroundings, the palette and the font make,
+    // worked out at the first paint after one of them changes.
+    QString lookKey_;
+    Surroundings surroundings_;
+    // The picture last shown, and the state and caption it shows.
+    QPixmap picture_;
+    QStyle::State shownState_;
+    QStyleOptionButton::ButtonFeatures shownFeatures_;
+    QString shownText_;
 };
 
 } // namespace ui

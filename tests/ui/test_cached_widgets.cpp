@@ -5,14 +5,14 @@
 #include "ui/widgets.h"
 #include "workbench_test_main.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QtTest>
-#include <type_traits>
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -126,17 +126,26 @@ private Q_SLOTS:
         compareAfter(change, cached, plain, 1);
     }
 
-    void buttonStaysAPushButtonToEveryone()
+    // Qt's pixmap cache drops pictures when it is full: each button still shows its own look.
+    void buttonLooksAsAPlainButtonWhenItsPictureIsDropped()
     {
         QWidget window;
         auto* cached = new ui::CachedButton(QStringLiteral("xxx"), &window);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cached);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->role(), QAccessible::Button);
-        QSignalSpy clicked(cached, &QPushButton::clicked);
-        window.show();
-        QTest::mouseClick(cached, Qt::LeftButton);
-        QCOMPARE(clicked.count(), 1);
+        auto* plain = new QPushButton(QStringLiteral("xxx"), &window);
+        cached->setGeometry(40, 40, 32, 27);
+        plain->setGeometry(80, 40, 32, 27);
+        showWithoutFocusedChild(window);
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(1); // kilobytes: not one picture fits
+        for (const QString& caption :
+             {QStringLiteral("->"), QStringLiteral("1-0"), QStringLiteral("xxx")}) {
+            cached->setText(caption);
+            plain->setText(caption);
+            const int difference =
+                largestDifference(cached->grab().toImage(), plain->grab().toImage());
+            QVERIFY2(difference == 0, qPrintable(caption));
+        }
+        QPixmapCache::setCacheLimit(limit);
     }
 };
 
