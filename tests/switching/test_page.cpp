@@ -296,7 +296,7 @@ private Q_SLOTS:
         const QFontMetricsF metrics(header->font());
         const double left =
             header->mapTo(sheet, QPoint(0, 0)).x() + header->contentsMargins().left();
-        for (int t : {0, 1, 9, 10, 16, 31}) {
+        for (int t = 0; t < lesson::kTimeslots; ++t) {
             const QString number = QString::number(t);
             const qsizetype at =
                 numbers.indexOf(QRegularExpression(QStringLiteral("(^| )%1( |$)").arg(t))) +
