@@ -19,16 +19,21 @@ QStringList argumentsOf(int argc, char** argv)
     return arguments;
 }
 
-// Qt picks its window system from these variables or from -platform; without any of them it
-// aborts with a message about plugins that tells a user nothing.
+// On Linux Qt picks its window system from these variables or from -platform; without any of
+// them it aborts with a message about plugins that tells a user nothing. Windows has one.
 bool displayChosen(const QStringList& arguments)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(arguments);
+    return true;
+#else
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(variable))
             return true;
     }
     return arguments.contains(QStringLiteral("-platform")) ||
            arguments.contains(QStringLiteral("--platform"));
+#endif
 }
 
 void printLine(FILE* stream, const QString& text)

@@ -8,6 +8,12 @@ namespace ui {
 QFont font(int pixelHeight, int style)
 {
     QFont f(QString::fromLatin1(kFamily));
+#ifdef Q_OS_WIN
+    // Windows has the family, but only as a bitmap font of a few sizes that does not scale
+    // with the display. Arial has the widths of Liberation Sans, which the pages fit.
+    f.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")});
+#endif
     f.setPixelSize(pixelHeight);
     f.setBold(style & Bold);
     f.setItalic(style & Italic);

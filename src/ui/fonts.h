@@ -5,7 +5,8 @@
 namespace ui {
 
 // The family every page is written in; Linux has no such font, so it is
-// substituted by a Cyrillic-capable sans font (see installFontSubstitutes()).
+// substituted by a Cyrillic-capable sans font (see installFontSubstitutes()), and Windows
+// has it only as a bitmap font (see font()).
 inline constexpr const char* kFamily = "MS Sans Serif";
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, StrikeOut = 4 };

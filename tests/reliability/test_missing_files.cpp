@@ -93,7 +93,10 @@ void TestMissingFiles::brokenHtmlFilesAreNotReported_data()
     QTest::addColumn<Damage>("damage");
     QTest::newRow("no html folder") << Damage::NoFolder;
     QTest::newRow("empty files") << Damage::Empty;
+#ifndef Q_OS_WIN
+    // Windows has no file modes.
     QTest::newRow("mode 000") << Damage::Unreadable;
+#endif
     QTest::newRow("symlink loop") << Damage::SymlinkLoop;
     QTest::newRow("directory in place of a file") << Damage::Directory;
     QTest::newRow("binary bytes") << Damage::Binary;
