@@ -2,7 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build program run test test-asan bench package package-test clean
+.PHONY: deps configure build program run test test-asan bench package package-test clean \
+        windows windows-test
 
 deps:
 	@scripts/install-deps
@@ -53,5 +54,24 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks -- --no-print-directory
 	@bench/run $(BUILD)
 
+# For Windows, cross-built against Qt for Windows (scripts/build-qt-windows builds it once):
+# the portable folder, its .zip and the installer, in $(WINDOWS_BUILD)/.
+WINDOWS_BUILD ?= build-windows
+windows: deps
+	@qt=$$(scripts/build-qt-windows | tail -n 1) && \
+	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWORKBENCH_WERROR=ON \
+	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-toolchain.cmake \
+	    -DCMAKE_PREFIX_PATH=$$qt -DQT_HOST_PATH=/usr \
+	    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cmake --build $(WINDOWS_BUILD) --target windows_package
+
+# The Windows build's tests under Wine, headless; then the packaged program on a virtual X
+# display with Windows's own platform plugin, a screenshot of each page into
+# $(WINDOWS_BUILD)/screens/, and its installer installed, started and removed again.
+windows-test: windows
+	cd $(WINDOWS_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	packaging/windows/smoke-test $(WINDOWS_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD)

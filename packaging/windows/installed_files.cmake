@@ -1,0 +1,20 @@
+# Writes OUTPUT, an NSIS macro that removes exactly the files and folders of PORTABLE from
+# $INSTDIR: the uninstaller then never deletes what the installer did not put there.
+file(GLOB_RECURSE files RELATIVE ${PORTABLE} LIST_DIRECTORIES true ${PORTABLE}/*)
+set(deletes "")
+set(dirs "")
+foreach(path IN LISTS files)
+  string(REPLACE "/" "\\" windows_path "${path}")
+  if(IS_DIRECTORY ${PORTABLE}/${path})
+    list(APPEND dirs "${windows_path}")
+  else()
+    string(APPEND deletes "  Delete \"$INSTDIR\\${windows_path}\"\n")
+  endif()
+endforeach()
+# Inner folders first, so that each is empty when its turn comes.
+list(SORT dirs ORDER DESCENDING)
+set(rmdirs "")
+foreach(dir IN LISTS dirs)
+  string(APPEND rmdirs "  RMDir \"$INSTDIR\\${dir}\"\n")
+endforeach()
+file(WRITE ${OUTPUT} "!macro REMOVE_INSTALLED_FILES\n${deletes}${rmdirs}!macroend\n")
