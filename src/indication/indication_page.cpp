@@ -204,6 +204,10 @@ void IndicationPage::clearVerdicts()
 {
     board_->clearMarks();
     for (std::size_t i = 0; i < verdicts_.size(); ++i) {
+        // Only the verdicts shown are taken back: Qt tells of a description set even to the
+        // same text, and 88 of them at each leaving of the page would flood a screen reader.
+        if (!verdicts_[i])
+            continue;
         verdicts_[i].reset();
         checkButtons_[i]->setToolTip({});
         checkButtons_[i]->setAccessibleDescription({});

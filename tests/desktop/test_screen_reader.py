@@ -144,7 +144,8 @@ ROWS = (
     Row("a_check_pressed", 7,
         (Reach("Проверить: А-В, Прямой абонент ЦБ, канал 1"), "space"),
         ("неисправен", "Канал", "на станции А", "станция А:", "не соединён")),
-    Row("a_question_answered", 8, (Reach("Вопрос"),) + ANSWER, ("Вопрос 2 из 20",)),
+    # On the way, past every page, the screen reader is never flooded.
+    Row("a_question_answered", 8, (Quiet(), Reach("Вопрос")) + ANSWER, ("Вопрос 2 из 20",)),
     Row("the_grade_after_the_last_answer", 8,
         (Reach("Вопрос"),) + ANSWER + NEXT_ANSWER * 19 + (Opens(MESSAGE_BOX),),
         ("Количество правильных ответов =", "Оценка:", "OK")),
