@@ -94,11 +94,15 @@ int main(int argc, char** argv)
     }
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(WORKBENCH_APP_ID));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral(WORKBENCH_APP_ID), QIcon(QStringLiteral(":/icon.svg"))));
     app::setUpApplication(application);
     app::Workbench workbench(lesson::clockSeed, parser.isSet(noHints) ? lesson::CheckHints::Off
                                                                       : lesson::CheckHints::Shown);
+    // Reading the icon's SVG need not hold up the first frame; the desktop shows the icon a
+    // moment later, the same.
+    workbench.form1.afterNextFrame([] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(WORKBENCH_APP_ID),
+                                                     QIcon(QStringLiteral(":/icon.svg"))));
+    });
     workbench.form1.show();
     return application.exec();
 }

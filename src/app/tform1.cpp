@@ -185,6 +185,11 @@ void TForm1::finishBuilding()
         build(Page(page));
 }
 
+void TForm1::afterNextFrame(std::function<void()> work)
+{
+    afterFrame_->then(std::move(work));
+}
+
 void TForm1::selectPage(int index)
 {
     programSelection_ = true;

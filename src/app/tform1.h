@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QTabWidget;
 
@@ -53,6 +54,9 @@ public:
     bool pagesBuilt() const { return pagesBuilt_; }
 
     QTabWidget* pageControl() const { return pageControl_; }
+
+    // Runs `work` right after the window's next frame (the first, before it is shown).
+    void afterNextFrame(std::function<void()> work);
 
     // Shows page `index` as the program's own selection: no page change for the lesson.
     void selectPage(int index);
