@@ -2,8 +2,8 @@
 # the target holds. Input: the tab-separated figure lines of bench/README.md.
 function number(s) { return s != "n/a" && s != "-" && s != "" }
 function cell(s) { return number(s) ? sprintf("%.3f", s) : s }
-function verdict(target, median, p95, baseline, ratio,    op, limit, value) {
-    if (target == "-") return ""
+# One condition: 1 when it holds, 0 when not, "n/a" or "?" when it cannot be judged.
+function holds(target, median, p95, baseline, ratio,    op, limit, what, value) {
     if (!number(median)) return "n/a"
     if (match(target, /(<=|>=|<|>)/) == 0) return "?"
     op = substr(target, RSTART, RLENGTH)
@@ -16,16 +16,27 @@ function verdict(target, median, p95, baseline, ratio,    op, limit, value) {
     else if (what == "p95") value = p95
     else if (what == "median") value = median
     else return "?"
-    if (op == "<=") ok = value <= limit
-    else if (op == ">=") ok = value >= limit
-    else if (op == "<") ok = value < limit
-    else ok = value > limit
-    if (ok) { met++; return "met" }
+    if (op == "<=") return value <= limit
+    if (op == ">=") return value >= limit
+    if (op == "<") return value < limit
+    return value > limit
+}
+# A target is one condition or several joined by "&", which must all hold.
+function verdict(target, median, p95, baseline, ratio,    parts, n, i, h, all) {
+    if (target == "-") return ""
+    n = split(target, parts, "&")
+    all = 1
+    for (i = 1; i <= n; i++) {
+        h = holds(parts[i], median, p95, baseline, ratio)
+        if (h == "n/a" || h == "?") return h
+        all = all && h
+    }
+    if (all) { met++; return "met" }
     missed++
     return "MISSED"
 }
 BEGIN {
-    format = "%-56s %10s %10s %10s %10s %10s %7s %-4s %-11s %s\n"
+    format = "%-56s %10s %10s %10s %10s %10s %7s %-4s %-20s %s\n"
     printf format, "figure", "median", "min", "max", "p95", "baseline", "ratio", "unit", "target", ""
 }
 {

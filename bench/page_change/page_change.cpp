@@ -9,16 +9,22 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int kRuns = 30;
-// Within one frame of a 120 Hz screen.
-constexpr const char* kTarget = "p95<8.3";
+// Half a frame of a 120 Hz screen as a rule, and within one frame nearly always.
+constexpr const char* kTarget = "median<=4.2&p95<8.3";
+// While the other pages are being built after the first frame, a click waits for the page
+// under way: within one frame of a 60 Hz screen.
+constexpr const char* kDuringBuildTarget = "p95<16.7";
 
 // Clicks each tab kRuns times, each time coming from the next tab (clicked untimed).
 std::vector<std::vector<double>> clickEveryTab(QTabWidget* tabs)
@@ -66,6 +72,46 @@ void innerTabs(TForm1& form, const char* name, const std::vector<double>& baseli
                       samples[i], baseline, "ms", kTarget);
 }
 
+// A click on each tab of PageControl1 made while the pages are still being built after the
+// first frame, from exec-like conditions: a new workbench each time, the click queued behind
+// what the event loop already has (a page under way), timed until the new page has painted.
+// The click comes after a varying number of the loop's turns, so that it meets the build at
+// each of its steps.
+std::vector<double> clicksDuringTheBuild(QSize size)
+{
+    std::vector<double> samples;
+    constexpr int kTurns = 10;
+    for (int run = 0; run < 3; ++run) {
+        for (int tab = 0; tab < TForm1::PageCount; ++tab) {
+            for (int turns = 0; turns < kTurns; ++turns) {
+                app::Workbench workbench;
+                TForm1& form = workbench.form1;
+                form.resize(size);
+                form.show();
+                QTabBar* bar = form.pageControl()->tabBar();
+                if (!QTest::qWaitFor([&form] { return form.windowHandle()->isExposed(); }, 1000))
+                    return {};
+                for (int i = 0; i < turns && !form.pagesBuilt(); ++i)
+                    QCoreApplication::processEvents();
+                if (form.pagesBuilt() || tab == form.pageControl()->currentIndex())
+                    continue;
+                const QPoint at = bar->tabRect(tab).center();
+                bench::PaintWatch watch(form.pageControl()->widget(tab));
+                const bench::Stopwatch time;
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(
+                        bar, new QMouseEvent(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                                             type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                              : Qt::NoButton,
+                                             Qt::NoModifier));
+                if (watch.await())
+                    samples.push_back(time.ms());
+            }
+        }
+    }
+    return samples;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,5 +141,9 @@ int main(int argc, char** argv)
 
     innerTabs(form, "PageControl2", baseline);
     innerTabs(form, "PageControl3", baseline);
+
+    const QSize size = form.size();
+    bench::report(QStringLiteral("page change: PageControl1 during the deferred build"),
+                  clicksDuringTheBuild(size), baseline, "ms", kDuringBuildTarget);
     return 0;
 }

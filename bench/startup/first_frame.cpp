@@ -6,14 +6,37 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace {
 
+// Comes last of everything queued: whatever the event loop was asked to do before it, or
+// meanwhile with a normal priority, is done when it arrives.
+class Idle : public QObject {
+public:
+    explicit Idle(QObject* parent) : QObject(parent)
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User),
+                                    std::numeric_limits<int>::min());
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+        return true;
+    }
+};
+
 void exitOnceFinished(const std::function<bool()>& finished)
 {
     if (!finished || finished())
-        QCoreApplication::exit(0);
+        new Idle(qApp);
     else
         QTimer::singleShot(0, qApp, [finished] { exitOnceFinished(finished); });
 }

@@ -22,11 +22,13 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double ms;
+    double ms;      // until the first frame
+    double readyMs; // until every page is built and the event loop idle
     double peakMb;
 };
 
-// Starts `program`, times it until it reports its first frame, and collects its peak memory.
+// Starts `program`, times it until it reports its first frame and until it reports itself
+// ready, and collects its peak memory.
 std::optional<Run> run(const std::filesystem::path& program)
 {
     int out[2];
@@ -50,18 +52,23 @@ std::optional<Run> run(const std::filesystem::path& program)
         return std::nullopt;
     }
 
+    // Reads until `line` has come, within ten seconds of the last output; the time it came.
     std::string said;
-    pollfd readable{out[0], POLLIN, 0};
-    while (said.find('\n') == std::string::npos && poll(&readable, 1, 10000) > 0) {
-        char buffer[64];
-        const ssize_t n = read(out[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        said.append(buffer, static_cast<std::size_t>(n));
-    }
-    const double ms = time.ms();
+    const auto until = [&](const std::string& line) -> std::optional<double> {
+        pollfd readable{out[0], POLLIN, 0};
+        while (said.find(line) == std::string::npos && poll(&readable, 1, 10000) > 0) {
+            char buffer[64];
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            said.append(buffer, static_cast<std::size_t>(n));
+        }
+        return said.find(line) == std::string::npos ? std::nullopt : std::optional(time.ms());
+    };
+    const std::optional<double> firstFrame = until("first frame\n");
+    const std::optional<double> ready = firstFrame ? until("ready\n") : std::nullopt;
     close(out[0]);
-    const bool framed = said.starts_with("first frame\n");
+    const bool framed = said.starts_with("first frame\n") && ready;
     if (!framed)
         kill(child, SIGKILL);
 
@@ -70,7 +77,7 @@ std::optional<Run> run(const std::filesystem::path& program)
     wait4(child, &status, 0, &usage);
     if (!framed)
         return std::nullopt;
-    return Run{ms, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return Run{*firstFrame, *ready, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 } // namespace
@@ -91,14 +98,17 @@ int main()
     run(whole);
 
     constexpr int kRuns = 31;
-    std::vector<double> time, memory, labelTime, labelMemory, emptyTime, emptyMemory, wholeTime;
+    std::vector<double> time, ready, memory, labelTime, labelReady, labelMemory, emptyTime,
+        emptyMemory, wholeTime;
     for (int i = 0; i < kRuns; ++i) {
         if (const auto r = run(workbench)) {
             time.push_back(r->ms);
+            ready.push_back(r->readyMs);
             memory.push_back(r->peakMb);
         }
         if (const auto r = run(label)) {
             labelTime.push_back(r->ms);
+            labelReady.push_back(r->readyMs);
             labelMemory.push_back(r->peakMb);
         }
         if (const auto r = run(empty)) {
@@ -111,12 +121,15 @@ int main()
     // Held against the window with one line of text: an empty window never starts the font
     // system before its frame, which no window with text can avoid.
     bench::report(QStringLiteral("startup: exec to first frame"), time, labelTime, "ms",
-                  "ratio<=1.5");
+                  "ratio<=1.2");
     bench::report(QStringLiteral("startup: against an empty window"), time, emptyTime, "ms", "-");
     bench::report(QStringLiteral("startup: every page built before the first frame"), wholeTime,
                   labelTime, "ms", "-");
+    // Ready: every page built and nothing left queued; the window is ready as it is shown.
+    bench::report(QStringLiteral("startup: exec to ready, every page built, loop idle"), ready,
+                  labelReady, "ms", "-");
     bench::report(QStringLiteral("startup: peak resident memory, every page built"), memory,
-                  labelMemory, "MB", "delta<=11");
+                  labelMemory, "MB", "delta<=8");
     bench::report(QStringLiteral("startup: peak resident memory against an empty window"), memory,
                   emptyMemory, "MB", "-");
     return 0;
