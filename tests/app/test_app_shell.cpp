@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -374,6 +375,35 @@ private Q_SLOTS:
         QVERIFY(!builtAtFirstPaint);
         QTRY_VERIFY(workbench.form1.pagesBuilt());
         QVERIFY(workbench.form1.findChild<QWidget*>(QStringLiteral("Memo6")) != nullptr);
+    }
+
+    // The trainee changes pages while the others are still being built, at each step of the
+    // build: every page ends built once, in its own tab, and the test shows a fresh run.
+    void pageChangesDuringTheBuildFindEveryPageBuilt()
+    {
+        for (int turns = 0; turns < TForm1::PageCount; ++turns) {
+            app::Workbench workbench;
+            TForm1& form = workbench.form1;
+            form.resize(1300, 800);
+            form.show();
+            QVERIFY(QTest::qWaitFor([&form] { return form.windowHandle()->isExposed(); }));
+            for (int i = 0; i < turns; ++i)
+                QCoreApplication::processEvents();
+            for (int page :
+                 {int(TForm1::QuizPage), int(TForm1::TheoryPage), int(TForm1::SwitchingPage),
+                  int(TForm1::StartPage), int(TForm1::QuizPage)}) {
+                clickTab(form, page);
+                QCOMPARE(form.pageControl()->currentIndex(), page);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(testCounter(form), QStringLiteral("Вопрос 1 из 20"));
+            QTRY_VERIFY(form.pagesBuilt());
+            for (int page = 0; page < TForm1::PageCount; ++page) {
+                QWidget* sheet = form.pageControl()->widget(page);
+                QCOMPARE(sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
+            }
+            QCOMPARE(form.findChildren<quiz::QuizPage*>().size(), 1);
+        }
     }
 
     void pageChangeBeforeTheFirstFrameFindsThePageBuilt()
