@@ -18,8 +18,9 @@ QFont font(int pixelHeight, int style)
     f.setBold(style & Bold);
     f.setItalic(style & Italic);
     f.setStrikeOut(style & StrikeOut);
-    // The substitute holds every letter and sign the lesson writes; without merging, Qt asks
-    // fontconfig for no fallback list, a few milliseconds before the first frame.
+    // The family's stand-in (Liberation Sans, Arial on Windows) holds every letter and sign
+    // the lesson writes; without merging, Qt asks the font system for no fallback list, a few
+    // milliseconds before the first frame.
     f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
