@@ -204,7 +204,8 @@ void TForm1::bringToFront()
 
 void TForm1::FormActivate()
 {
-    if (pagesBuilt_)
+    // The theory page may be built before the others: an activation in between reads it.
+    if (built_[TheoryPage])
         theory_->navigate();
     else
         navigateWhenBuilt_ = true;

@@ -379,6 +379,19 @@ private Q_SLOTS:
 
     // The trainee changes pages while the others are still being built, at each step of the
     // build: every page ends built once, in its own tab, and the test shows a fresh run.
+    // The theory page built before the others, by the trainee's visit: an activation meanwhile
+    // reads it, as every activation does.
+    void activationAfterTheTheoryAloneIsBuiltReadsIt()
+    {
+        HtmlFolder html;
+        app::Workbench workbench;
+        workbench.form1.selectPage(TForm1::TheoryPage);
+        QVERIFY(!workbench.form1.pagesBuilt());
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&workbench.form1, &activate);
+        QCOMPARE(theoryView(workbench.form1)->source(), HtmlFolder::url("1.htm"));
+    }
+
     void pageChangesDuringTheBuildFindEveryPageBuilt()
     {
         for (int turns = 0; turns < TForm1::PageCount; ++turns) {
