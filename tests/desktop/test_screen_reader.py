@@ -101,6 +101,9 @@ COMMANDS_OF_A = (
 ANSWER = (Reach("", "Tab", role="radio button"), "space", Reach("Следующий вопрос"), "space")
 NEXT_ANSWER = (Reach("", "shift+Tab", role="radio button"),) + ANSWER[1:]
 
+# The theory's text, past its page tab of the same name.
+THEORY_VIEW = Reach("Теория", role="text")
+
 ROWS = (
     Row("the_start", None,
         (After(1.0), "Tab", Hear(("Построение сети",)), "Tab", Hear(("Станция А",)), "Tab",
@@ -108,17 +111,17 @@ ROWS = (
         ("Приём, направление А-Б",)),
     # The theory page's view takes the focus, and its caret reads it.
     Row("the_theory_a_line_read_with_down", 1,
-        ("Tab", Hear(("Теория", "Распределение канальной нагрузки в сети PDH")), "Down"),
+        (THEORY_VIEW, "Down"),
         ("Теоретическая часть лабораторно-практического занятия",)),
     # From the contents to the plan, and a row of a station's table heard whole, in one line.
     Row("the_theory_a_row_of_the_cross_connect_plan", 1,
-        ("Tab", Until(("План кроссовых соединений",)), "Return", Until(("Станция А",)),
+        (THEORY_VIEW, Until(("План кроссовых соединений",)), "Return", Until(("Станция А",)),
          Until(("Прямой абонент ЦБ",))),
         ("Прямой абонент ЦБ; слот 1 «8АК», порты 0–4; 4ToP 0,0, КИ 1–5; 5; «1-0» … «1-4»; "
          "«00-1» … «00-5»",)),
     # The keys' section, reached from the contents, read a key at a time.
     Row("the_theory_the_keys_section", 1,
-        ("Tab", Until(("Работа с клавиатуры",)), "Return", Until(("Ctrl+PageDown",))),
+        (THEORY_VIEW, Until(("Работа с клавиатуры",)), "Return", Until(("Ctrl+PageDown",))),
         ("Ctrl+PageDown; следующая страница, после последней — первая; "
          "название вкладки страницы",)),
     Row("wavelengths_typed_and_checked", 2,
