@@ -93,6 +93,8 @@ class Row(NamedTuple):
     words: tuple  # said, in order, within HEARD seconds of the last key
 
 
+# The ten wavelengths, receive and transmit of each link, as the theory gives them.
+WAVELENGTHS = ("1,3", "1,5", "1,5", "1,3", "1,3", "1,5", "1,5", "1,3", "1,3", "1,5")
 # Station А's four lines, as its theory gives them.
 COMMANDS_OF_A = (
     "ipconfig -a 192.168.0.20 -m 255.255.255.0 -g 192.168.0.1\nhosts -g\n"
@@ -125,9 +127,11 @@ ROWS = (
         ("Ctrl+PageDown; следующая страница, после последней — первая; "
          "название вкладки страницы",)),
     Row("wavelengths_typed_and_checked", 2,
-        (Reach("Приём, направление А-Б"), Text("1,3"), Hear(("1", "3")),
-         Reach("Проверить результат"), "space", Opens(MESSAGE_BOX)),
-        ("Неправильно !", "Попробуйте ещё раз!", "OK")),
+        (Reach("Приём, направление А-Б"), Text(WAVELENGTHS[0]), Hear(("1", "3")))
+        + sum((("Tab", Text(w)) for w in WAVELENGTHS[1:]), ())
+        + (Focus("Передача, направление Д-А", "text"), Reach("Проверить результат"), "space",
+           Opens(MESSAGE_BOX)),
+        ("Правильно !", "Переходите к следующему пункту!", "OK")),
     Row("a_station_registered", 3,
         (Reach("Тип соединения, мультиплексор станции А"), "alt+Down", "Down",
          Focus("точка-многоточка", "list item"), "Return", Focus("", "combo box"),
