@@ -210,10 +210,12 @@ class ScreenReader(Case):
             words, self.spoken()[self.heard:]), deadline or Deadline(HEARD))
 
     def open_page(self, page):
-        """Changes the page and lets the screen reader take in what the page change told."""
-        if self.s.shown_page() != page:
+        """Changes the page a page at a time, as the trainee does: each page's news is taken
+        in by the screen reader before the next key."""
+        s = self.s
+        while s.shown_page() != page:
             self.listen()
-            self.s.open_page(page)
+            s.open_page(s.shown_page() + (1 if page > s.shown_page() else -1))
             self.follows()
 
     def step(self, key):
