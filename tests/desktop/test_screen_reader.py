@@ -206,8 +206,11 @@ class ScreenReader(Case):
 
     def hears(self, *words, deadline=None):
         """Waits until everything said since `listen` holds each of `words`, in order."""
-        self.s.wait(lambda: self.said(words), "the screen reader to say %r; it said %r" % (
-            words, self.spoken()[self.heard:]), deadline or Deadline(HEARD))
+        try:
+            self.s.wait(lambda: self.said(words), "the screen reader to say %r" % (words,),
+                        deadline or Deadline(HEARD))
+        except Failure as failure:
+            raise Failure("%s; it said %r" % (failure, self.spoken()[self.heard:])) from None
 
     def open_page(self, page):
         """Changes the page a page at a time, as the trainee does: each page's news is taken
