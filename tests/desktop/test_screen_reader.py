@@ -54,6 +54,11 @@ class Focus(NamedTuple):
     role: str
 
 
+class Told(NamedTuple):
+    """The screen reader has handled the last of its news of the focus: a key pressed before
+    that moves a caret it then takes for where the focus came, and it says nothing."""
+
+
 class Hear(NamedTuple):
     """Said since the key before, in this order."""
 
@@ -104,7 +109,7 @@ ANSWER = (Reach("", "Tab", role="radio button"), "space", Reach("Следующ�
 NEXT_ANSWER = (Reach("", "shift+Tab", role="radio button"),) + ANSWER[1:]
 
 # The theory's text, past its page tab of the same name.
-THEORY_VIEW = Reach("Теория", role="text")
+THEORY_VIEW = (Reach("Теория", role="text"), Told())
 
 ROWS = (
     Row("the_start", None,
@@ -113,17 +118,17 @@ ROWS = (
         ("Приём, направление А-Б",)),
     # The theory page's view takes the focus, and its caret reads it.
     Row("the_theory_a_line_read_with_down", 1,
-        (THEORY_VIEW, "Down"),
+        THEORY_VIEW + ("Down",),
         ("Теоретическая часть лабораторно-практического занятия",)),
     # From the contents to the plan, and a row of a station's table heard whole, in one line.
     Row("the_theory_a_row_of_the_cross_connect_plan", 1,
-        (THEORY_VIEW, Until(("План кроссовых соединений",)), "Return", Until(("Станция А",)),
-         Until(("Прямой абонент ЦБ",))),
+        THEORY_VIEW + (Until(("План кроссовых соединений",)), "Return", Until(("Станция А",)),
+                       Until(("Прямой абонент ЦБ",))),
         ("Прямой абонент ЦБ; слот 1 «8АК», порты 0–4; 4ToP 0,0, КИ 1–5; 5; «1-0» … «1-4»; "
          "«00-1» … «00-5»",)),
     # The keys' section, reached from the contents, read a key at a time.
     Row("the_theory_the_keys_section", 1,
-        (THEORY_VIEW, Until(("Работа с клавиатуры",)), "Return", Until(("Ctrl+PageDown",))),
+        THEORY_VIEW + (Until(("Работа с клавиатуры",)), "Return", Until(("Ctrl+PageDown",))),
         ("Ctrl+PageDown; следующая страница, после последней — первая; "
          "название вкладки страницы",)),
     Row("wavelengths_typed_and_checked", 2,
@@ -237,6 +242,16 @@ class ScreenReader(Case):
         elif isinstance(key, Focus):
             s.wait(lambda: s.focused is not None and key.name in s.focused.name and
                    s.focused.getRoleName() == key.role, "the focus on %s %r" % (key.role, key.name))
+        elif isinstance(key, Told):
+            mark = " to [%s | %s]. Notify" % (s.focused.getRoleName(), s.focused.name)
+
+            def told():
+                log = self.desktop.read_orca_log()
+                at = log.rfind(mark)
+                return at >= 0 and "^^^^^ PROCESS OBJECT EVENT focus: ^^^^^" in log[at:]
+
+            s.wait(told, "the screen reader to handle its news of the focus on %r" % (
+                s.focused.name,), Deadline(FOLLOW))
         elif isinstance(key, Hear):
             self.hears(*key.words)
         elif isinstance(key, Opens):
