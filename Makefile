@@ -58,7 +58,7 @@ bench: configure
 # the portable folder, its .zip and the installer, in $(WINDOWS_BUILD)/.
 WINDOWS_BUILD ?= build-windows
 windows: deps
-	@qt=$$(scripts/build-qt-windows | tail -n 1) && \
+	@qt=$$(scripts/build-qt-windows) && \
 	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWORKBENCH_WERROR=ON \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-toolchain.cmake \
 	    -DCMAKE_PREFIX_PATH=$$qt -DQT_HOST_PATH=/usr \
