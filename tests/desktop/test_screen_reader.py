@@ -168,7 +168,8 @@ ROWS = (
 
 
 class ScreenReader(Case):
-    CASE = 60.0
+    # The longest row, twenty answers, takes some 20 s on two busy cores.
+    CASE = 90.0
 
     @classmethod
     def setUpClass(cls):
