@@ -151,7 +151,6 @@ void TForm1::build(Page page)
     if (built_[page])
         return;
     built_[page] = true;
-    pagesBuilt_ = std::all_of(built_.begin(), built_.end(), [](bool b) { return b; });
     const ui::BuildingOffScreen quiet;
     QWidget* built = pageTable()[page].content(*this);
     QWidget* content = app::scrollable(built);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -51,7 +52,7 @@ public:
     // Gives the other pages their controls now, for code that reads them before they are all
     // built.
     void finishBuilding();
-    bool pagesBuilt() const { return pagesBuilt_; }
+    bool pagesBuilt() const { return std::ranges::all_of(built_, std::identity{}); }
 
     QTabWidget* pageControl() const { return pageControl_; }
 
@@ -86,7 +87,6 @@ private:
     app::HtmlView* theory_ = nullptr;
     app::AfterFrame* afterFrame_;
     std::array<bool, PageCount> built_{};
-    bool pagesBuilt_ = false;
     bool navigateWhenBuilt_ = false;
     bool programSelection_ = false;
 };
