@@ -17,6 +17,7 @@
 #include "quiz/quiz_page.h"
 #include "switching/switching_page.h"
 #include "ui/colours.h"
+#include "ui/pane_style.h"
 #include "ui/screen_reader.h"
 #include "ui/widgets.h"
 
@@ -31,14 +32,6 @@ namespace {
 
 // The page the window opens on; it is built before the first frame, the others after it.
 constexpr TForm1::Page kOpeningPage = TForm1::NetworkBuildingPage;
-
-// Tabs drawn as push buttons; the pressed one is the page shown.
-const char* const kButtonTabs =
-    "QTabBar::tab { background: palette(button); border: 1px solid palette(dark);"
-    " border-top-color: palette(light); border-left-color: palette(light);"
-    " padding: 3px 7px; margin: 1px 1px 2px 1px; }"
-    "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark);"
-    " border-bottom-color: palette(light); border-right-color: palette(light); }";
 
 } // namespace
 
@@ -114,7 +107,7 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
 
     pageControl_ = new QTabWidget(panel);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
-    pageControl_->tabBar()->setStyleSheet(QString::fromLatin1(kButtonTabs));
+    ui::PaneStyle::drawTabsAsButtons(pageControl_->tabBar());
     pageControl_->setUsesScrollButtons(true);
     auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(1, 1, 1, 1);

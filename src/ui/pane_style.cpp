@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTabBar>
 
 namespace ui {
 
@@ -19,9 +20,49 @@ void fill(QPainter* painter, const QRect& rect, const QColor& colour)
         painter->fillRect(rect, colour);
 }
 
+// A button tab: the outer margin between neighbours, its 1 px bevel, the room around the
+// caption.
+constexpr QMargins kTabMargin(1, 1, 1, 2);
+constexpr int kTabBorder = 1;
+constexpr QMargins kTabPadding(7, 3, 7, 3);
+constexpr QMargins kTabBox =
+    kTabMargin + QMargins(kTabBorder, kTabBorder, kTabBorder, kTabBorder) + kTabPadding;
+
+constexpr char kButtonTabs[] = "ui_buttonTabs";
+
+bool hasButtonTabs(const QWidget* widget)
+{
+    return widget && widget->property(kButtonTabs).toBool();
+}
+
+void drawButtonTab(const QStyleOptionTab& tab, QPainter* painter, const QStyle& style,
+                   const QWidget* widget)
+{
+    const bool pressed = tab.state & QStyle::State_Selected;
+    const QPalette& palette = tab.palette;
+    const QColor& upper = palette.color(pressed ? QPalette::Dark : QPalette::Light);
+    const QColor& lower = palette.color(pressed ? QPalette::Light : QPalette::Dark);
+    const QRect bevel = tab.rect - kTabMargin;
+    painter->fillRect(bevel, upper);
+    painter->fillRect(bevel.adjusted(kTabBorder, kTabBorder, 0, 0), lower);
+    painter->fillRect(bevel.adjusted(kTabBorder, kTabBorder, -kTabBorder, -kTabBorder),
+                      palette.color(pressed ? QPalette::Midlight : QPalette::Button));
+
+    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style.styleHint(QStyle::SH_UnderlineShortcut, &tab, widget))
+        alignment |= Qt::TextHideMnemonic;
+    style.drawItemText(painter, tab.rect - kTabBox, alignment, palette,
+                       tab.state & QStyle::State_Enabled, tab.text, QPalette::WindowText);
+}
+
 } // namespace
 
 PaneStyle::PaneStyle(QStyle* base) : QProxyStyle(base) {}
+
+void PaneStyle::drawTabsAsButtons(QTabBar* bar)
+{
+    bar->setProperty(kButtonTabs, true);
+}
 
 void PaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const
@@ -63,6 +104,45 @@ void PaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     }
     fill(painter, r.adjusted(kBorder, kBorder, -kBorder, -kBorder),
          sample.pixelColor(kBorder, kBorder));
+}
+
+} // namespace ui
+
+namespace ui {
+
+void PaneStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    if (element == CE_TabBarTab && tab && hasButtonTabs(widget)) {
+        drawButtonTab(*tab, painter, *proxy(), widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int PaneStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_TabBarTabHSpace:
+    case PM_TabBarTabVSpace:
+    case PM_TabBarTabShiftHorizontal:
+    case PM_TabBarTabShiftVertical:
+        if (hasButtonTabs(widget))
+            return 0; // the box around the caption is all in sizeFromContents
+        break;
+    default: break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize PaneStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const
+{
+    if (type == CT_TabBarTab && hasButtonTabs(widget))
+        return size.grownBy(kTabBox);
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
 } // namespace ui

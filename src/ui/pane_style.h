@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QTabBar;
+
 namespace ui {
 
 // The base style as it is, except that the pane of a tab widget is filled rather than
@@ -10,14 +12,25 @@ namespace ui {
 // waking threads for the two panes it repaints. Here the base style draws its pane once,
 // small, and the big pane is made of that sample: corners copied, edges and inside filled
 // with the sample's colours, which gives the same pixels.
+//
+// It also draws the tabs of a bar marked with `drawTabsAsButtons` as push buttons: the one
+// pressed is the page shown.
 class PaneStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     explicit PaneStyle(QStyle* base);
 
+    static void drawTabsAsButtons(QTabBar* bar);
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override;
 };
 
 } // namespace ui

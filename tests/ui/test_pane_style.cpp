@@ -3,15 +3,33 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
 
+namespace {
+
+// How the main window's tabs were drawn before the style drew them: the picture they keep.
+const char* const kButtonTabSheet =
+    "QTabBar::tab { background: palette(button); border: 1px solid palette(dark);"
+    " border-top-color: palette(light); border-left-color: palette(light);"
+    " padding: 3px 7px; margin: 1px 1px 2px 1px; }"
+    "QTabBar::tab:selected { background: palette(midlight); border-color: palette(dark);"
+    " border-bottom-color: palette(light); border-right-color: palette(light); }";
+
+} // namespace
+
 class PaneStyleTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QApplication::setStyle(new ui::PaneStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    }
+
     void paneLooksAsTheBaseStyleDrawsIt_data()
     {
         QTest::addColumn<QTabWidget::TabPosition>("position");
@@ -40,6 +58,55 @@ private Q_SLOTS:
             tabs.show(); // lays the pane out
             QVERIFY(QTest::qWaitForWindowExposed(&tabs));
             pictures[i] = tabs.grab().toImage();
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+    }
+
+    void buttonTabsLookAsTheSheetDrewThem_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("first pressed") << 0 << 700 << false << 1.0;
+        QTest::newRow("last pressed") << 3 << 700 << false << 1.0;
+        QTest::newRow("too narrow: scroll arrows, a tab cut") << 2 << 190 << false << 1.0;
+        QTest::newRow("the bar has the focus") << 1 << 700 << true << 1.0;
+        QTest::newRow("twice the pixels") << 1 << 700 << false << 2.0;
+        QTest::newRow("twice the pixels, scroll arrows") << 2 << 190 << false << 2.0;
+    }
+
+    void buttonTabsLookAsTheSheetDrewThem()
+    {
+        QFETCH(int, current);
+        QFETCH(int, width);
+        QFETCH(bool, focused);
+        QFETCH(qreal, pixelRatio);
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            QTabWidget tabs;
+            tabs.setUsesScrollButtons(true);
+            if (i == 0)
+                tabs.tabBar()->setStyleSheet(QString::fromLatin1(kButtonTabSheet));
+            else
+                ui::PaneStyle::drawTabsAsButtons(tabs.tabBar());
+            for (const char* caption : {"Начало", "Теория", "Прописка соединения ", "Проверка"})
+                tabs.addTab(new QWidget, QString::fromUtf8(caption));
+            tabs.setCurrentIndex(current);
+            tabs.resize(width, 80);
+            tabs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+            if (focused) {
+                tabs.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&tabs));
+                tabs.tabBar()->setFocus(Qt::TabFocusReason);
+                QVERIFY(tabs.tabBar()->hasFocus());
+            }
+            QImage& picture = pictures[i];
+            picture = QImage(tabs.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(pixelRatio);
+            picture.fill(Qt::transparent);
+            tabs.render(&picture);
         }
         QCOMPARE(pictures[1], pictures[0]);
     }
