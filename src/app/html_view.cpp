@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -67,33 +67,58 @@ HtmlView::HtmlView(const QString& fileName, QWidget* parent)
 std::optional<QByteArray> HtmlView::read(const QString& path)
 {
     std::optional<QByteArray> bytes = bytesOf(path);
-    shown_.push_back({path, bytes});
+    shown_.push_back({path, bytes, {}});
     return bytes;
+}
+
+QPixmap HtmlView::figure(const QString& path, qreal pixelRatio)
+{
+    const std::optional<QByteArray> bytes = read(path);
+    if (!bytes)
+        return {};
+    const auto before = std::find_if(
+        shownBefore_.begin(), shownBefore_.end(), [&path, &bytes](const ReadFile& file) {
+            return file.path == path && file.bytes == bytes && !file.figure.isNull();
+        });
+    QPixmap& figure = shown_.back().figure;
+    if (before != shownBefore_.end()) {
+        figure = before->figure;
+    } else {
+        figure.loadFromData(*bytes);
+        figure.setDevicePixelRatio(pixelRatio);
+    }
+    return figure;
 }
 
 // Every file is read here, so that the view knows the bytes of everything it shows.
 // A figure "x.png" may have a twice as fine "x@2x.png" beside it; on a screen with more
 // than one device pixel per pixel that one is shown, in the place the page gives "x.png",
-// so that the figure stays sharp.
+// so that the figure stays sharp. Figures are decoded here, so that a page read anew takes
+// the pictures of its unchanged figures as they are: decoding them is a good part of a load.
 QVariant HtmlView::loadResource(int type, const QUrl& name)
 {
     const QUrl url = source().resolved(name);
     if (!url.isLocalFile())
         return QTextBrowser::loadResource(type, name);
     if (type == QTextDocument::HtmlResource) {
-        shown_.clear();
+        shownBefore_ = std::exchange(shown_, {});
         shownPixelRatio_ = devicePixelRatioF();
     }
     const QString path = url.toLocalFile();
-    if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1) {
-        const QFileInfo file(path);
-        const std::optional<QByteArray> bytes = read(
-            file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.") + file.suffix()));
-        QImage fine = bytes ? QImage::fromData(*bytes) : QImage();
-        if (!fine.isNull()) {
-            fine.setDevicePixelRatio(2);
-            return fine;
+    if (type == QTextDocument::ImageResource) {
+        if (devicePixelRatioF() > 1) {
+            const QFileInfo file(path);
+            const QPixmap fine = figure(file.dir().filePath(file.completeBaseName() +
+                                                            QStringLiteral("@2x.") + file.suffix()),
+                                        2);
+            if (!fine.isNull())
+                return fine;
         }
+        const QPixmap plain = figure(path, 1);
+        if (!plain.isNull())
+            return plain;
+        // Bytes that are no picture: the document shows what it shows for them.
+        return shown_.back().bytes ? QVariant(*shown_.back().bytes) : QVariant();
     }
     const std::optional<QByteArray> bytes = read(path);
     return bytes ? QVariant(*bytes) : QVariant();
@@ -169,8 +194,13 @@ void HtmlView::navigate()
     if (showsUnchanged(url)) {
         setTextCursor(QTextCursor(document()));
     } else if (source().adjusted(QUrl::RemoveFragment) == url) {
-        // setSource() alone keeps a document of the same file as it is.
+        // setSource() alone keeps a document of the same file as it is. The page read anew is
+        // laid out as a first load is: what is on screen at once, the rest in later steps,
+        // instead of the whole page before its first frame.
+        const QSizeF page = document()->pageSize();
+        document()->setPageSize(QSizeF(0, 0));
         reload();
+        document()->setPageSize(page);
     }
     // Of the same document, only the view moves: to its top.
     setSource(url);

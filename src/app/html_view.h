@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPixmap>
 #include <QString>
 #include <QTextBrowser>
 
@@ -32,18 +33,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A file as it was read for the page shown; no bytes: it could not be read.
+    // A file as it was read for the page shown; no bytes: it could not be read. A figure
+    // keeps its picture as decoded from those bytes.
     struct ReadFile {
         QString path;
         std::optional<QByteArray> bytes;
+        QPixmap figure;
     };
 
     std::optional<QByteArray> read(const QString& path);
+    QPixmap figure(const QString& path, qreal pixelRatio);
     bool showsUnchanged(const QUrl& url) const;
 
     QString fileName_;
     // The page's document and its figures in the order they were read, since its last load.
     std::vector<ReadFile> shown_;
+    // The same of the load before: a figure whose bytes are the same is not decoded again.
+    std::vector<ReadFile> shownBefore_;
     qreal shownPixelRatio_ = 0;
 };
 
