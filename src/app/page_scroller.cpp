@@ -1,5 +1,7 @@
 #include "app/page_scroller.h"
 
+#include "ui/widgets.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
@@ -10,22 +12,10 @@
 namespace app {
 namespace {
 
-// How far a page's controls reach from its top-left corner, hidden ones included.
-QSize reach(const QWidget* page)
-{
-    QRect extent;
-    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow())
-            extent |= QRect(QPoint(0, 0), child->geometry().bottomRight());
-    return extent.isNull() ? QSize() : extent.size();
-}
-
-// A page that places its controls by hand holds them all; one with a layout, or one that
-// says how small it may become, is left to itself. Station tabs count as pages.
+// Station tabs count as pages; those filled later hold their controls from then on.
 void keepWholeWhenSmall(QWidget* page)
 {
-    if (!page->layout() && page->minimumSize().isNull())
-        page->setMinimumSize(reach(page));
+    ui::keepWholeWhenSmall(page);
     for (QTabWidget* tabs : page->findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly))
         for (int i = 0; i < tabs->count(); ++i)
             keepWholeWhenSmall(tabs->widget(i));

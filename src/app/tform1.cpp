@@ -19,6 +19,7 @@
 #include "ui/colours.h"
 #include "ui/pane_style.h"
 #include "ui/screen_reader.h"
+#include "ui/sheets_in_turns.h"
 #include "ui/widgets.h"
 
 #include <QTabBar>
@@ -70,10 +71,12 @@ const TForm1::PageEntry* TForm1::pageTable()
              return new network::CapacityPage;
          }},
         {MuxConfigPage, "TabSheet3", "Конфигурирование MUX", [](TForm1& f) -> QWidget* {
-             return new mux::MuxConfigPage(f.lesson_);
+             return new mux::MuxConfigPage(f.lesson_, ui::Sheets::ShownFirst);
          }},
         {SwitchingPage, "TabSheet5", "Распределение коммутационной нагрузки",
-         [](TForm1& f) -> QWidget* { return new switching::SwitchingPage(f.lesson_.fields()); }},
+         [](TForm1& f) -> QWidget* {
+             return new switching::SwitchingPage(f.lesson_.fields(), ui::Sheets::ShownFirst);
+         }},
         {IndicationPage, "TabSheet4", "Индикация правильности соединения",
          [](TForm1& f) -> QWidget* {
              return new indication::IndicationPage(f.lesson_.fields(), f.checkHints_);
@@ -146,6 +149,7 @@ void TForm1::build(Page page)
     built_[page] = true;
     const ui::BuildingOffScreen quiet;
     QWidget* built = pageTable()[page].content(*this);
+    parts_[page] = dynamic_cast<ui::BuiltInTurns*>(built);
     QWidget* content = app::scrollable(built);
     // The area that scrolls the page is a keyboard stop of its own: it says which page it is.
     if (content != built)
@@ -158,23 +162,42 @@ void TForm1::build(Page page)
         theory_->navigate();
 }
 
+bool TForm1::buildNextStep()
+{
+    // What is left of a page built in part comes before the next page.
+    for (ui::BuiltInTurns* parts : parts_)
+        if (parts != nullptr && parts->buildNextPart())
+            return true;
+    const auto next = std::find(built_.begin(), built_.end(), false);
+    if (next == built_.end())
+        return false;
+    build(Page(next - built_.begin()));
+    return true;
+}
+
 void TForm1::buildNextPage()
 {
-    const auto next = std::find(built_.begin(), built_.end(), false);
-    if (next == built_.end()) {
+    if (!buildNextStep()) {
         // The first restart finds its order shuffled, as every later one does.
         lesson_.shuffleNextTestAhead();
         return;
     }
-    build(Page(next - built_.begin()));
     // Posted, so that the trainee's input and the frames it asks for come in between.
     QTimer::singleShot(0, this, &TForm1::buildNextPage);
 }
 
 void TForm1::finishBuilding()
 {
-    for (int page = 0; page < PageCount; ++page)
-        build(Page(page));
+    while (buildNextStep()) {
+    }
+}
+
+bool TForm1::pagesBuilt() const
+{
+    return std::ranges::all_of(built_, std::identity{}) &&
+           std::ranges::none_of(parts_, [](const ui::BuiltInTurns* parts) {
+               return parts != nullptr && !parts->builtWhole();
+           });
 }
 
 void TForm1::afterNextFrame(std::function<void()> work)

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -16,6 +15,9 @@ class HtmlView;
 } // namespace app
 namespace lesson {
 class Lesson;
+}
+namespace ui {
+class BuiltInTurns;
 }
 
 // The main window: the whole lesson, one page of PageControl1 per stage. The pages show the
@@ -42,9 +44,10 @@ public:
     static QString pageCaption(Page page);
 
     // The page shown at start-up gets its controls at once, so that it shows sooner; the other
-    // pages get theirs after the window's first frame, one page at a time from the event loop,
-    // so that a click meanwhile waits for one page at most; a page the trainee changes to
-    // before its turn gets them at once. An activation before then reloads the theory page as
+    // pages get theirs after the window's first frame, one page (or one station tab of a page
+    // with station tabs) at a time from the event loop, so that a click meanwhile waits for
+    // one such step at most; a page or tab the trainee changes to before its turn gets them
+    // at once. An activation before then reloads the theory page as
     // soon as it exists. `checkHints` says whether the channel checks explain their verdicts.
     explicit TForm1(lesson::Lesson& lesson,
                     lesson::CheckHints checkHints = lesson::CheckHints::Shown);
@@ -52,7 +55,7 @@ public:
     // Gives the other pages their controls now, for code that reads them before they are all
     // built.
     void finishBuilding();
-    bool pagesBuilt() const { return std::ranges::all_of(built_, std::identity{}); }
+    bool pagesBuilt() const;
 
     QTabWidget* pageControl() const { return pageControl_; }
 
@@ -79,6 +82,8 @@ private:
     void PageControl1Change();
 
     void build(Page page);
+    // Builds a page or a part of one that is left; false when none was.
+    bool buildNextStep();
     void buildNextPage();
 
     lesson::Lesson& lesson_;
@@ -87,6 +92,8 @@ private:
     app::HtmlView* theory_ = nullptr;
     app::AfterFrame* afterFrame_;
     std::array<bool, PageCount> built_{};
+    // The parts each page built in part still has to build.
+    std::array<ui::BuiltInTurns*, PageCount> parts_{};
     bool navigateWhenBuilt_ = false;
     bool programSelection_ = false;
 };

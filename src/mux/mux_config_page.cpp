@@ -66,7 +66,7 @@ QStringList catalogueNames()
 
 } // namespace
 
-MuxConfigPage::MuxConfigPage(lesson::Lesson& lesson, QWidget* parent)
+MuxConfigPage::MuxConfigPage(lesson::Lesson& lesson, ui::Sheets sheets, QWidget* parent)
     : QWidget(parent), lesson_(lesson), stationTabs_(new QTabWidget(this)),
       catalogue_(new QStringListModel(catalogueNames(), this)), noCompletion_(new QCompleter(this))
 {
@@ -74,8 +74,20 @@ MuxConfigPage::MuxConfigPage(lesson::Lesson& lesson, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(stationTabs_);
-    for (lesson::Station station : lesson::kStations)
-        addStationTab(station);
+    for (lesson::Station station : lesson::kStations) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(
+            QStringLiteral("TabSheet%1").arg(kTabSheetNumbers[lesson::stationIndex(station)]));
+        stationTabs_->addTab(sheet, lesson::stationTabCaption(station));
+        // The slot boxes' small font; every other control on the sheet sets its own.
+        sheet->setFont(ui::font(9, ui::Bold));
+    }
+    sheets_.emplace(
+        stationTabs_,
+        [this](int index) {
+            fillStationTab(lesson::kStations[std::size_t(index)], stationTabs_->widget(index));
+        },
+        sheets);
     // Another station's tab: the panel left behind is drawn anew when its tab comes back.
     connect(stationTabs_, &QTabWidget::currentChanged, this, &MuxConfigPage::clearCardFaces);
 }
@@ -89,19 +101,14 @@ void MuxConfigPage::hideEvent(QHideEvent* event)
 void MuxConfigPage::clearCardFaces()
 {
     for (ui::Surface* panel : panels_)
-        panel->clearMarks();
+        if (panel != nullptr)
+            panel->clearMarks();
 }
 
-void MuxConfigPage::addStationTab(lesson::Station station)
+void MuxConfigPage::fillStationTab(lesson::Station station, QWidget* sheet)
 {
     const int index = lesson::stationIndex(station);
     const QString letter = lesson::stationLetter(station);
-    auto* sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(kTabSheetNumbers[index]));
-    stationTabs_->addTab(sheet, lesson::stationTabCaption(station));
-    // The slot boxes' small font; every other control on the sheet sets its own.
-    sheet->setFont(ui::font(9, ui::Bold));
-
     const QFont heading = ui::font(32, ui::Bold);
     ui::label(sheet, QStringLiteral("Внешний вид мультиплексора станции ") + letter, kTitlePos,
               heading, ui::colour::Maroon);

@@ -57,7 +57,7 @@ std::optional<Walk> walkOf(lesson::KeyAction action)
 
 } // namespace
 
-SwitchingPage::SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent)
+SwitchingPage::SwitchingPage(lesson::CrossConnectFields& fields, ui::Sheets sheets, QWidget* parent)
     : QWidget(parent), fields_(fields)
 {
     stationTabs_ = new QTabWidget(this);
@@ -69,9 +69,15 @@ SwitchingPage::SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent
     for (Station s : lesson::kStations) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(11 + lesson::stationIndex(s)));
-        buildField(fields_.field(s), sheet);
         stationTabs_->addTab(sheet, lesson::stationTabCaption(s));
     }
+    sheets_.emplace(
+        stationTabs_,
+        [this](int index) {
+            buildField(fields_.field(lesson::kStations[std::size_t(index)]),
+                       stationTabs_->widget(index));
+        },
+        sheets);
 }
 
 void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)

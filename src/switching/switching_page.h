@@ -2,10 +2,12 @@
 
 #include "lesson/cross_connect_field.h"
 #include "switching/cell_button.h"
+#include "ui/sheets_in_turns.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QPushButton;
 class QTabWidget;
@@ -15,13 +17,19 @@ namespace switching {
 // The page of the five cross-connect fields, one station tab each. Each cell shows its
 // caption in the fields' model and passes the trainee's gestures and keys on to it. A field
 // is one stop of the Tab order; the arrows, Home and End walk its cells.
-class SwitchingPage : public QWidget, private CellHandler {
+class SwitchingPage : public QWidget, public ui::BuiltInTurns, private CellHandler {
     Q_OBJECT
 
 public:
-    explicit SwitchingPage(lesson::CrossConnectFields& fields, QWidget* parent = nullptr);
+    // `sheets` says whether the fields off the screen come later, a field per part.
+    explicit SwitchingPage(lesson::CrossConnectFields& fields,
+                           ui::Sheets sheets = ui::Sheets::AllAtOnce, QWidget* parent = nullptr);
 
-    // The button of `cell`, or null when the station's field has no such cell.
+    bool buildNextPart() override { return sheets_->fillNext(); }
+    bool builtWhole() const override { return sheets_->allFilled(); }
+
+    // The button of `cell`, or null when the station's field has no such cell or is not
+    // built yet.
     QPushButton* cellButton(const lesson::Cell& cell) const;
 
     QTabWidget* pageControl() const { return stationTabs_; }
@@ -46,6 +54,7 @@ private:
     std::array<std::array<CellButton*, lesson::kCellPlaces>, lesson::kStations.size()> buttons_{};
     // The cell of each field that the Tab key stops at: the one that had the focus last.
     std::array<CellButton*, lesson::kStations.size()> tabStops_{};
+    std::optional<ui::SheetsInTurns> sheets_;
 };
 
 } // namespace switching

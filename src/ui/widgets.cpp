@@ -62,6 +62,18 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(p);
 }
 
+void keepWholeWhenSmall(QWidget* page)
+{
+    if (page->layout() || !page->minimumSize().isNull())
+        return;
+    QRect extent;
+    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            extent |= QRect(QPoint(0, 0), child->geometry().bottomRight());
+    if (!extent.isNull())
+        page->setMinimumSize(extent.size());
+}
+
 Panel::Panel(QWidget* parent, const QRect& geometry, Bevel inner, Bevel outer)
     : QFrame(parent), inner_(inner), outer_(outer)
 {

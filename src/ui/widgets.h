@@ -28,6 +28,11 @@ QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry)
 // Sets the text colour of a button, label or edit.
 void setTextColour(QWidget* widget, const QColor& colour);
 
+// A page that places its controls by hand holds them all: it is no smaller than they reach
+// from its top-left corner, hidden ones included. One with a layout, one that says how small
+// it may become, or one with no controls yet is left to itself.
+void keepWholeWhenSmall(QWidget* page);
+
 enum class Bevel { None, Lowered, Raised };
 
 // A panel with a one-pixel inner and outer bevel, in the look of the lesson's equipment.

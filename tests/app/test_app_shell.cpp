@@ -364,6 +364,49 @@ private Q_SLOTS:
         QCOMPARE(describe(deferred.form1), describe(whole.form1));
     }
 
+    // A page with station tabs builds the tab on screen first and the others in later turns;
+    // a station tab opened before its turn shows whole at once, and the page ends as if
+    // built whole.
+    void stationTabsOpenedBeforeTheirTurnShowWhole_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("stationTabs");
+        QTest::newRow("mux") << int(TForm1::MuxConfigPage) << QStringLiteral("PageControl2");
+        QTest::newRow("switching") << int(TForm1::SwitchingPage) << QStringLiteral("PageControl3");
+    }
+
+    void stationTabsOpenedBeforeTheirTurnShowWhole()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, stationTabs);
+        HtmlFolder html;
+        app::Workbench whole;
+        whole.form1.finishBuilding();
+        app::Workbench deferred;
+        // The same visits on both, so that both pages' areas are laid out alike; a window
+        // smaller than the pages, which then scroll.
+        for (app::Workbench* workbench : {&whole, &deferred}) {
+            TForm1& form = workbench->form1;
+            form.resize(900, 600);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            clickTab(form, page);
+            QCOMPARE(form.pagesBuilt(), workbench == &whole);
+            auto* tabs = form.findChild<QTabWidget*>(stationTabs);
+            const int last = tabs->count() - 1;
+            fixture::clickTab(tabs, last);
+            const QList<QWidget*> controls =
+                tabs->widget(last)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            QVERIFY(!controls.isEmpty());
+            for (QWidget* control : controls)
+                QVERIFY(control->isVisible());
+            fixture::clickTab(tabs, 0);
+        }
+        QVERIFY(QTest::qWaitFor([&deferred] { return deferred.form1.pagesBuilt(); }));
+        QCOMPARE(describe(*deferred.form1.pageControl()->widget(page)),
+                 describe(*whole.form1.pageControl()->widget(page)));
+    }
+
     void otherPagesComeRightAfterTheFirstFrame()
     {
         app::Workbench workbench;

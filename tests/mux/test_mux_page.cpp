@@ -34,6 +34,8 @@ struct MuxBench {
         form1().show();
         static_cast<void>(QTest::qWaitForWindowExposed(&form1()));
         form1().selectPage(TForm1::MuxConfigPage);
+        // The tests read every station's tab, not only the one on screen.
+        form1().finishBuilding();
     }
 
     TForm1& form1() { return workbench.form1; }

@@ -91,6 +91,8 @@ struct Bench {
         if (!QTest::qWaitForWindowExposed(&workbench.form1))
             qFatal("main window not exposed");
         workbench.form1.selectPage(TForm1::SwitchingPage);
+        // The tests read every station's field, not only the one on screen.
+        workbench.form1.finishBuilding();
         page = workbench.form1.pageControl()
                    ->widget(TForm1::SwitchingPage)
                    ->findChild<switching::SwitchingPage*>();
