@@ -1,7 +1,10 @@
 #include "ui/pane_style.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QTabBar>
 
@@ -35,8 +38,17 @@ bool hasButtonTabs(const QWidget* widget)
     return widget && widget->property(kButtonTabs).toBool();
 }
 
-void drawButtonTab(const QStyleOptionTab& tab, QPainter* painter, const QStyle& style,
-                   const QWidget* widget)
+int captionAlignment(const QStyleOptionTab& tab, const QStyle& style, const QWidget* widget)
+{
+    const int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+    return style.styleHint(QStyle::SH_UnderlineShortcut, &tab, widget)
+               ? alignment
+               : alignment | Qt::TextHideMnemonic;
+}
+
+// Only the bevel is painted: the margins show the bar's parent.
+void drawButtonTab(const QStyleOptionTab& tab, int alignment, QPainter* painter,
+                   const QStyle& style)
 {
     const bool pressed = tab.state & QStyle::State_Selected;
     const QPalette& palette = tab.palette;
@@ -47,17 +59,43 @@ void drawButtonTab(const QStyleOptionTab& tab, QPainter* painter, const QStyle& 
     painter->fillRect(bevel.adjusted(kTabBorder, kTabBorder, 0, 0), lower);
     painter->fillRect(bevel.adjusted(kTabBorder, kTabBorder, -kTabBorder, -kTabBorder),
                       palette.color(pressed ? QPalette::Midlight : QPalette::Button));
-
-    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (!style.styleHint(QStyle::SH_UnderlineShortcut, &tab, widget))
-        alignment |= Qt::TextHideMnemonic;
     style.drawItemText(painter, tab.rect - kTabBox, alignment, palette,
                        tab.state & QStyle::State_Enabled, tab.text, QPalette::WindowText);
 }
 
+// Everything a tab's picture depends on.
+struct TabLook {
+    QString text;
+    QSize size;
+    int pixelRatio;
+    bool pressed;
+    bool enabled;
+    int alignment;
+    QFont font;
+    QRgb colours[5];
+    bool operator==(const TabLook&) const = default;
+};
+
+size_t qHash(const TabLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.text, look.size, look.pressed, look.pixelRatio, look.colours[0],
+                      look.colours[2]);
+}
+
+constexpr QPalette::ColorRole kTabRoles[] = {QPalette::Light, QPalette::Dark, QPalette::Button,
+                                             QPalette::Midlight, QPalette::WindowText};
+
 } // namespace
 
-PaneStyle::PaneStyle(QStyle* base) : QProxyStyle(base) {}
+struct PaneStyle::TabPictures {
+    // More than a few bars' worth of tabs means sizes or colours that have changed.
+    static constexpr qsizetype kMost = 64;
+    QHash<TabLook, QPixmap> pictures;
+};
+
+PaneStyle::PaneStyle(QStyle* base) : QProxyStyle(base), tabPictures_(new TabPictures) {}
+
+PaneStyle::~PaneStyle() = default;
 
 void PaneStyle::drawTabsAsButtons(QTabBar* bar)
 {
@@ -114,11 +152,48 @@ void PaneStyle::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const
 {
     const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
-    if (element == CE_TabBarTab && tab && hasButtonTabs(widget)) {
-        drawButtonTab(*tab, painter, *proxy(), widget);
+    if (element != CE_TabBarTab || !tab || !hasButtonTabs(widget)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    QProxyStyle::drawControl(element, option, painter, widget);
+    const int alignment = captionAlignment(*tab, *proxy(), widget);
+    // The device the pixels land on: a widget's painter may be redirected to another one.
+    const qreal ratio = painter->paintEngine()->paintDevice()->devicePixelRatio();
+    const QRect bevel = tab->rect - kTabMargin;
+    // A picture gives the same pixels only where it lands on whole pixels, and where the
+    // caption it holds would not have been drawn at negative coordinates (a tab scrolled out
+    // on the left), whose glyph positions round the other way.
+    if (painter->transform().type() > QTransform::TxTranslate || ratio != int(ratio) ||
+        bevel.isEmpty() || tab->rect.left() < 0 || tab->rect.top() < 0) {
+        drawButtonTab(*tab, alignment, painter, *proxy());
+        return;
+    }
+    TabLook look{tab->text,
+                 tab->rect.size(),
+                 int(ratio),
+                 bool(tab->state & State_Selected),
+                 bool(tab->state & State_Enabled),
+                 alignment,
+                 painter->font(),
+                 {}};
+    for (std::size_t i = 0; i < std::size(kTabRoles); ++i)
+        look.colours[i] = tab->palette.color(kTabRoles[i]).rgba();
+    QHash<TabLook, QPixmap>& pictures = tabPictures_->pictures;
+    auto found = pictures.constFind(look);
+    if (found == pictures.cend()) {
+        if (pictures.size() >= TabPictures::kMost)
+            pictures.clear();
+        QPixmap picture(bevel.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter onPicture(&picture);
+        onPicture.setFont(painter->font());
+        QStyleOptionTab atOrigin = *tab;
+        atOrigin.rect.moveTopLeft(-bevel.topLeft() + tab->rect.topLeft());
+        drawButtonTab(atOrigin, alignment, &onPicture, *proxy());
+        onPicture.end();
+        found = pictures.insert(look, picture);
+    }
+    painter->drawPixmap(bevel.topLeft(), *found);
 }
 
 int PaneStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

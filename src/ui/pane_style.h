@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+#include <memory>
+
 class QTabBar;
 
 namespace ui {
@@ -14,12 +16,14 @@ namespace ui {
 // with the sample's colours, which gives the same pixels.
 //
 // It also draws the tabs of a bar marked with `drawTabsAsButtons` as push buttons: the one
-// pressed is the page shown.
+// pressed is the page shown. A page change repaints the whole bar; each tab keeps its picture,
+// so that its caption is not shaped again every time.
 class PaneStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     explicit PaneStyle(QStyle* base);
+    ~PaneStyle() override;
 
     static void drawTabsAsButtons(QTabBar* bar);
 
@@ -31,6 +35,10 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
+
+private:
+    struct TabPictures;
+    std::unique_ptr<TabPictures> tabPictures_;
 };
 
 } // namespace ui

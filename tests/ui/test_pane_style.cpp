@@ -74,6 +74,7 @@ private Q_SLOTS:
         QTest::newRow("the bar has the focus") << 1 << 700 << true << 1.0;
         QTest::newRow("twice the pixels") << 1 << 700 << false << 2.0;
         QTest::newRow("twice the pixels, scroll arrows") << 2 << 190 << false << 2.0;
+        QTest::newRow("twice the pixels, scrolled to the last") << 3 << 190 << false << 2.0;
     }
 
     void buttonTabsLookAsTheSheetDrewThem()
