@@ -68,14 +68,16 @@ constexpr int kFocusFrameWidth = 2;
 
 CellButton::CellButton(CellHandler& handler, const Cell& cell, const QString& caption,
                        QWidget* panel)
-    : ui::CachedButton(caption, panel), handler_(handler), cell_(cell)
+    : ui::CachedButton(QString(), panel), handler_(handler), cell_(cell)
 {
+    // Before the caption and the name, whose events make the button's accessible interface.
+    ui::announceCaptionAsState(this);
     setGeometry(cellGeometry(cell).cell);
     setObjectName(objectNameOf(cell));
     if (const QFont* font = cellFont(cell))
         setFont(*font);
+    setText(caption);
     setAccessibleName(accessibleNameOf(cell));
-    ui::announceCaptionAsState(this);
 }
 
 // With mouse tracking on, a move without a pressed button comes here as well. An enter comes

@@ -40,9 +40,11 @@ private:
 
 QAccessibleInterface* stateButtonFactory(const QString&, QObject* object)
 {
-    if (object == nullptr || !object->property(kCaptionIsState).toBool())
+    // Asked of every object at every class of its line: the type first, which is cheap.
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (button == nullptr || !button->property(kCaptionIsState).toBool())
         return nullptr;
-    return new StateButton(static_cast<QAbstractButton*>(object));
+    return new StateButton(button);
 }
 
 } // namespace
@@ -55,11 +57,6 @@ void announceCaptionAsState(QAbstractButton* button)
     }();
     Q_UNUSED(installed);
     button->setProperty(kCaptionIsState, true);
-    // Qt makes a button's interface as soon as the button is built and given its caption;
-    // drop that one, so that the next query comes to the factory.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
-    if (made != nullptr && dynamic_cast<StateButton*>(made) == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace ui
