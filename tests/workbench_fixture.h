@@ -2,6 +2,8 @@
 
 #include "ui/message_box.h"
 
+#include <QImage>
+#include <QScreen>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -10,7 +12,8 @@
 #include <functional>
 #include <utility>
 
-// What the widget tests share: the message boxes caught as texts, and the trainee's tab clicks.
+// What the widget tests share: the message boxes caught as texts, the trainee's tab clicks, and
+// what the screen shows.
 namespace fixture {
 
 // Takes the texts of the message boxes shown while it lives, instead of showing them; `onShown`
@@ -35,6 +38,16 @@ public:
 private:
     ui::MessagePresenter previous_;
 };
+
+// What the window system shows of `w`, as opposed to what a fresh paint would draw.
+inline QImage onScreen(QWidget& w)
+{
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()
+        ->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 // A click of the trainee's on tab `index`, which raises the page set's change as a user's does.
 inline void clickTab(QTabWidget* tabs, int index)

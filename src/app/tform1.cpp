@@ -5,6 +5,7 @@
 #include "app/html_view.h"
 #include "app/keyboard.h"
 #include "app/outer_geometry.h"
+#include "app/page_repaint.h"
 #include "app/page_scroller.h"
 #include "app/start_page.h"
 #include "app/workbench.h"
@@ -136,6 +137,7 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
         if (!programSelection_)
             PageControl1Change();
     });
+    app::repaintPagesAsOneArea(pageControl_);
     new app::InAppActivation(this, [this] { FormActivate(); });
     app::addPageKeys(pageControl_);
 

@@ -36,6 +36,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -120,6 +121,43 @@ protected:
 
 private:
     std::function<void()> onFirstPaint_;
+};
+
+// The whole window as a paint of it from scratch draws it, in the screen's format.
+QImage freshPaint(QWidget& window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The paint events of the window's next frame, by widget.
+class FramePaints : public QObject {
+public:
+    explicit FramePaints(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+
+    // The frame has painted, and the window has asked for its next one or has nothing left.
+    bool framePainted()
+    {
+        QCoreApplication::processEvents();
+        if (!counts.empty())
+            done_ = true;
+        return done_;
+    }
+
+    std::map<QWidget*, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::UpdateRequest && !counts.empty())
+            done_ = true;
+        if (event->type() == QEvent::Paint && !done_ && watched->isWidgetType())
+            ++counts[static_cast<QWidget*>(watched)];
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool done_ = false;
 };
 
 // Closes the modal box that the next showMessage() opens, once it is up.
@@ -845,6 +883,36 @@ private Q_SLOTS:
             stations->setCurrentIndex(0);
         }
         QCOMPARE(marked->markCount(), 0);
+    }
+
+    void pageChangePaintsEachWidgetOnceAndLeavesNothingStale_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < TForm1::PageCount; ++page)
+            QTest::addRow("%d", page) << page;
+    }
+
+    // What a page change leaves on screen is what a fresh paint of the window draws, and the
+    // frame that shows it paints no widget twice.
+    void pageChangePaintsEachWidgetOnceAndLeavesNothingStale()
+    {
+        QFETCH(int, page);
+        app::Workbench workbench;
+        workbench.form1.resize(1300, 800);
+        showStartedWorkbench(workbench);
+        clickTab(workbench.form1, (page + 1) % TForm1::PageCount);
+        QTRY_COMPARE(fixture::onScreen(workbench.form1), freshPaint(workbench.form1));
+
+        FramePaints paints(&workbench.form1);
+        clickTab(workbench.form1, page);
+        QTRY_VERIFY(paints.framePainted());
+        for (const auto& [widget, count] : paints.counts)
+            QVERIFY2(count == 1,
+                     qPrintable(QStringLiteral("%1 %2 painted %3 times")
+                                    .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                    .arg(widget->objectName())
+                                    .arg(count)));
+        QCOMPARE(fixture::onScreen(workbench.form1), freshPaint(workbench.form1));
     }
 
     void closingTheMainWindowEndsTheRunWithSideWindowsOpen()

@@ -2,6 +2,7 @@
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
+#include "workbench_fixture.h"
 
 #include <QFontInfo>
 #include <QPaintEvent>
@@ -26,16 +27,6 @@ ui::Surface::Paint square(int x, QColor colour)
 QColor pixel(QWidget& w, int x, int y)
 {
     return w.grab().toImage().pixelColor(x, y);
-}
-
-// What the window system shows of `w`, as opposed to what a fresh paint would draw.
-QImage onScreen(QWidget& w)
-{
-    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
-    return w.screen()
-        ->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height())
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The picture's surface on a page that is being shown.
@@ -100,7 +91,7 @@ private Q_SLOTS:
         const QRect painted = paints.regions.front().boundingRect();
         QVERIFY(painted.contains(QRect(22, 2, 16, 16))); // the line with its pen
         QVERIFY(!painted.intersects(QRect(0, 0, 20, 20)));
-        QCOMPARE(onScreen(surface), surface.grab().toImage());
+        QCOMPARE(fixture::onScreen(surface), surface.grab().toImage());
     }
 
     void laterMarkKeepsTheEarlierBeneathIt()
@@ -110,9 +101,9 @@ private Q_SLOTS:
         ui::Surface& surface = shown.surface;
         surface.drawMark(1, square(10, Qt::red));
         surface.drawMark(2, [](QPainter& p) { p.fillRect(0, 0, 15, 20, Qt::blue); });
-        QTRY_COMPARE(onScreen(surface).pixelColor(25, 10), QColor(Qt::red));
-        QCOMPARE(onScreen(surface).pixelColor(12, 10), QColor(Qt::blue));
-        QCOMPARE(onScreen(surface).pixelColor(35, 10), QColor(Qt::white));
+        QTRY_COMPARE(fixture::onScreen(surface).pixelColor(25, 10), QColor(Qt::red));
+        QCOMPARE(fixture::onScreen(surface).pixelColor(12, 10), QColor(Qt::blue));
+        QCOMPARE(fixture::onScreen(surface).pixelColor(35, 10), QColor(Qt::white));
     }
 
     void clearedMarksLeaveTheBarePicture()
@@ -121,10 +112,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
         ui::Surface& surface = shown.surface;
         surface.drawMark(1, square(20, Qt::red));
-        QTRY_COMPARE(onScreen(surface).pixelColor(30, 10), QColor(Qt::red));
+        QTRY_COMPARE(fixture::onScreen(surface).pixelColor(30, 10), QColor(Qt::red));
         surface.clearMarks();
         QCOMPARE(surface.markCount(), 0);
-        QTRY_COMPARE(onScreen(surface).pixelColor(30, 10), QColor(Qt::white));
+        QTRY_COMPARE(fixture::onScreen(surface).pixelColor(30, 10), QColor(Qt::white));
     }
 
     void hidingTheSurfaceKeepsItsMarks()
