@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QStyleOption>
 #include <QTabBar>
 
@@ -31,11 +32,17 @@ constexpr QMargins kTabPadding(7, 3, 7, 3);
 constexpr QMargins kTabBox =
     kTabMargin + QMargins(kTabBorder, kTabBorder, kTabBorder, kTabBorder) + kTabPadding;
 
-constexpr char kButtonTabs[] = "ui_buttonTabs";
+// The bars marked; asked at every metric and tab a bar draws, so a set rather than a
+// property, whose look-up by name costs more than the tab's picture.
+QSet<const QObject*>& buttonTabBars()
+{
+    static QSet<const QObject*> bars;
+    return bars;
+}
 
 bool hasButtonTabs(const QWidget* widget)
 {
-    return widget && widget->property(kButtonTabs).toBool();
+    return widget && buttonTabBars().contains(widget);
 }
 
 int captionAlignment(const QStyleOptionTab& tab, const QStyle& style, const QWidget* widget)
@@ -99,7 +106,8 @@ PaneStyle::~PaneStyle() = default;
 
 void PaneStyle::drawTabsAsButtons(QTabBar* bar)
 {
-    bar->setProperty(kButtonTabs, true);
+    buttonTabBars().insert(bar);
+    QObject::connect(bar, &QObject::destroyed, [](QObject* gone) { buttonTabBars().remove(gone); });
 }
 
 void PaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
