@@ -10,6 +10,7 @@
 #include "ui/widgets.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -65,6 +66,7 @@ RegistrationPage::RegistrationPage(lesson::Lesson& lesson, QWidget* parent)
     map_->setAccessibleName(QStringLiteral("Карта кольца"));
 
     const QFont captionFont = ui::font(16, ui::Bold);
+    auto* noCompletion = new QCompleter(this);
     for (Station s : lesson::kStations) {
         const int i = lesson::stationIndex(s);
         const MultiplexerBlock& m = multiplexerBlock(s);
@@ -84,8 +86,12 @@ RegistrationPage::RegistrationPage(lesson::Lesson& lesson, QWidget* parent)
         block.type->setObjectName(QStringLiteral("ComboBox") + QString::number(81 + i));
         block.type->setGeometry(QRect(m.typeBox, kTypeBoxSize));
         block.type->setFont(ui::font(13, ui::Bold));
-        block.type->setEditable(true);
         // The list is fixed, and the trainee's letters are judged as typed, not completed.
+        // The edit comes with a completer of no words: an edit without one would get a
+        // completer of the box's own, only to lose it again.
+        auto* edit = new QLineEdit;
+        edit->setCompleter(noCompletion);
+        block.type->setLineEdit(edit);
         block.type->setInsertPolicy(QComboBox::NoInsert);
         block.type->setCompleter(nullptr);
         block.type->addItems(lesson::kTypeEntries);
