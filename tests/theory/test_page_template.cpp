@@ -111,6 +111,42 @@ private Q_SLOTS:
         theory::outline(text, &reported);
         QCOMPARE(reported, error);
     }
+
+    void stylesGoIntoTheTagsTheySelect_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("error");
+        const QString sheet = QStringLiteral("<style>\nth { color: red; }\n"
+                                             "pre { font-family: \"A B\", mono; }\n"
+                                             ".note { color: blue; }\n</style>\n");
+        QTest::newRow("tags and a class")
+            << sheet + QStringLiteral("<table><thead><tr><th>А</th><th colspan=\"2\">Б</th>"
+                                      "</tr></thead></table><pre>x</pre><p class=\"note\">В</p>")
+            << QStringLiteral("<table><thead><tr><th style=\"color: red;\">А</th>"
+                              "<th style=\"color: red;\" colspan=\"2\">Б</th></tr></thead>"
+                              "</table><pre style=\"font-family: 'A B', mono;\">x</pre>"
+                              "<p style=\"color: blue;\">В</p>")
+            << QString();
+        QTest::newRow("no style sheet")
+            << QStringLiteral("<p>А</p>") << QStringLiteral("<p>А</p>") << QString();
+        QTest::newRow("a selector of more than a name")
+            << QStringLiteral("<style>\ntd p { color: red; }\n</style>\n<p>А</p>") << QString()
+            << QStringLiteral("a selector of no tag or class: td p");
+        QTest::newRow("a tag and its class")
+            << sheet + QStringLiteral("<th class=\"note\">А</th>") << QString()
+            << QStringLiteral("two styles in <th style=\"color: red;\" style=");
+    }
+
+    void stylesGoIntoTheTagsTheySelect()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QFETCH(QString, error);
+        QString reported;
+        QCOMPARE(theory::inlineStyles(text, &reported), result);
+        QCOMPARE(reported, error);
+    }
 };
 
 TEST_MAIN_GUILESS(PageTemplateTest)

@@ -211,7 +211,7 @@ std::map<QString, QString> shownOutline(QString* error)
     const QString page = pageSource(QStringLiteral("1.htm"));
     std::map<QString, QString> numbers;
     static const QRegularExpression heading(
-        QStringLiteral("<h([23])><a name=\"([a-z0-9-]+)\"></a>(.*?)</h\\1>"));
+        QStringLiteral("<h([23])(?: [^>]*)?><a name=\"([a-z0-9-]+)\"></a>(.*?)</h\\1>"));
     static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\. (.+)$"));
     int section = 0;
     for (auto it = heading.globalMatch(page); it.hasNext();) {
@@ -481,7 +481,7 @@ private Q_SLOTS:
     {
         const QString source = pageSource(QStringLiteral("1.htm"));
         static const QRegularExpression section(
-            QStringLiteral("<h2><a name=\"([a-z0-9-]+)\"></a>\\d+\\. (.*?)</h2>"));
+            QStringLiteral("<h2(?: [^>]*)?><a name=\"([a-z0-9-]+)\"></a>\\d+\\. (.*?)</h2>"));
         static const QRegularExpression item(
             QStringLiteral("<li><a href=\"#([a-z0-9-]+)\">(.*?)</a></li>"));
         QStringList sections;

@@ -1,6 +1,7 @@
 // Draws the lesson's pictures (the start page's title picture and the figures of the theory
 // and goal pages), and writes the theory page from its template and the lesson's tables.
 #include "art.h"
+#include "page_template.h"
 #include "theory_page.h"
 
 #include <QDir>
@@ -69,7 +70,9 @@ int writeTheoryPage(const QString& templatePath, const QString& outputPath)
     if (!text)
         return 1;
     QString error;
-    const QString page = theory::fillTemplate(*text, &error);
+    QString page = theory::fillTemplate(*text, &error);
+    if (error.isEmpty())
+        page = theory::inlineStyles(page, &error);
     return writePage(page, error, templatePath, outputPath);
 }
 

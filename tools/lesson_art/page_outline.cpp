@@ -10,7 +10,7 @@ namespace {
 const QRegularExpression& headingPattern()
 {
     static const QRegularExpression heading(
-        QStringLiteral("<h([23])><a name=\"([a-z0-9-]+)\"></a>(.*?)</h\\1>"));
+        QStringLiteral("<h([23])(?: [^>]*)?><a name=\"([a-z0-9-]+)\"></a>(.*?)</h\\1>"));
     return heading;
 }
 
@@ -20,7 +20,7 @@ Outline outline(const QString& text, QString* error)
 {
     error->clear();
     Outline result;
-    static const QRegularExpression section(QStringLiteral("<h2>(.*?)</h2>"));
+    static const QRegularExpression section(QStringLiteral("<h2(?: [^>]*)?>(.*?)</h2>"));
     static const QRegularExpression byHand(QStringLiteral("^\\d+\\."));
     for (auto it = section.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -75,4 +75,42 @@ QString fillTemplate(const QString& text, const Chapters& chapters, const Number
     return page;
 }
 
+QString inlineStyles(const QString& html, QString* error)
+{
+    static const QRegularExpression block(QStringLiteral("<style>\\n(.*?)</style>\\n"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(
+        QStringLiteral("^\\s*([^{]*?)\\s*\\{\\s*(.*?)\\s*\\}\\s*$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression name(QStringLiteral("^\\.?[a-z][a-z0-9-]*$"));
+    const QRegularExpressionMatch sheet = block.match(html);
+    if (!sheet.hasMatch())
+        return html;
+    QString result = html;
+    result.remove(sheet.capturedStart(), sheet.capturedLength());
+    for (auto it = rule.globalMatch(sheet.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString selector = m.captured(1);
+        if (!name.match(selector).hasMatch()) {
+            *error = QStringLiteral("a selector of no tag or class: ") + selector;
+            return {};
+        }
+        // In an attribute in double quotes, the names of fonts stand in single ones.
+        const QString style =
+            QStringLiteral("style=\"%1\"").arg(QString(m.captured(2)).replace(u'"', u'\''));
+        // A class gives way to its style; a tag takes the style after its name.
+        if (selector.startsWith(u'.'))
+            result.replace(QStringLiteral("class=\"%1\"").arg(selector.mid(1)), style);
+        else
+            result.replace(QRegularExpression(QStringLiteral("(?<=<%1)(?=[\\s/>])").arg(selector)),
+                           QLatin1Char(' ') + style);
+    }
+    static const QRegularExpression twice(QStringLiteral("<[^>]*style=[^>]*style="));
+    if (const QRegularExpressionMatch m = twice.match(result); m.hasMatch()) {
+        *error = QStringLiteral("two styles in ") + m.captured(0);
+        return {};
+    }
+    return result;
+}
+
 } // namespace theory

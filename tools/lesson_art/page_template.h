@@ -21,4 +21,11 @@ using Numbers = std::map<QString, QString>;
 QString fillTemplate(const QString& text, const Chapters& chapters, const Numbers& numbers,
                      QString* error);
 
+// `html` with its one <style> block taken out and each rule of it written into the start tags
+// it selects, as their style attribute: the view parses a page of style attributes much faster
+// than one whose every element it matches against a style sheet. A rule selects a tag ("th")
+// or a class (".note"); errors give an empty result and set `error`: any other selector, and an
+// element that the rules would give two style attributes.
+QString inlineStyles(const QString& html, QString* error);
+
 } // namespace theory
