@@ -1,5 +1,6 @@
 #include "ui/pane_style.h"
 
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -8,6 +9,8 @@
 #include <QSet>
 #include <QStyleOption>
 #include <QTabBar>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -92,7 +95,33 @@ size_t qHash(const TabLook& look, size_t seed = 0)
 constexpr QPalette::ColorRole kTabRoles[] = {QPalette::Light, QPalette::Dark, QPalette::Button,
                                              QPalette::Midlight, QPalette::WindowText};
 
+// Everything a group box frame's picture depends on: the frame starts below the title, whose
+// height the font gives, or higher where there is no title and no check box. The base style
+// draws it from an image of its own, in no colour of the palette.
+struct GroupFrameLook {
+    QSize size;
+    int pixelRatio;
+    int fontHeight;
+    bool titled;
+    QPainter::RenderHints hints;
+    bool operator==(const GroupFrameLook&) const = default;
+};
+
+size_t qHash(const GroupFrameLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.size, look.pixelRatio, look.fontHeight, look.titled);
+}
+
 } // namespace
+
+// Fewer rows than the raster engine shares out among threads.
+constexpr int kBand = 32;
+
+struct PaneStyle::GroupFrames {
+    // A few group boxes at a few sizes; more means sizes that have changed.
+    static constexpr qsizetype kMost = 16;
+    QHash<GroupFrameLook, QPixmap> pictures;
+};
 
 struct PaneStyle::TabPictures {
     // More than a few bars' worth of tabs means sizes or colours that have changed.
@@ -100,7 +129,10 @@ struct PaneStyle::TabPictures {
     QHash<TabLook, QPixmap> pictures;
 };
 
-PaneStyle::PaneStyle(QStyle* base) : QProxyStyle(base), tabPictures_(new TabPictures) {}
+PaneStyle::PaneStyle(QStyle* base)
+    : QProxyStyle(base), tabPictures_(new TabPictures), groupFrames_(new GroupFrames)
+{
+}
 
 PaneStyle::~PaneStyle() = default;
 
@@ -113,6 +145,10 @@ void PaneStyle::drawTabsAsButtons(QTabBar* bar)
 void PaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                               QPainter* painter, const QWidget* widget) const
 {
+    if (element == PE_FrameGroupBox) {
+        drawGroupFrame(option, painter, widget);
+        return;
+    }
     const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
     const QRect r = option->rect;
     if (element != PE_FrameTabWidget || !frame || r.width() <= kSample || r.height() <= kSample ||
@@ -150,6 +186,51 @@ void PaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     }
     fill(painter, r.adjusted(kBorder, kBorder, -kBorder, -kBorder),
          sample.pixelColor(kBorder, kBorder));
+}
+
+void PaneStyle::drawGroupFrame(const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const qreal ratio = painter->paintEngine()->paintDevice()->devicePixelRatio();
+    // The picture is laid over what is beneath as the frame would be: only on whole pixels,
+    // and only where the painter blends as it does by default.
+    if (painter->transform().type() > QTransform::TxTranslate || ratio != int(ratio) ||
+        option->rect.isEmpty() || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+        return;
+    }
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const GroupFrameLook look{option->rect.size(), int(ratio), option->fontMetrics.height(),
+                              !box || box->isCheckable() || !box->title().isEmpty(),
+                              painter->renderHints()};
+    QHash<GroupFrameLook, QPixmap>& pictures = groupFrames_->pictures;
+    auto found = pictures.constFind(look);
+    if (found == pictures.cend()) {
+        if (pictures.size() >= GroupFrames::kMost)
+            pictures.clear();
+        QPixmap picture(look.size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.setRenderHints(look.hints);
+        onPicture.translate(-option->rect.topLeft());
+        QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, &onPicture, widget);
+        onPicture.end();
+        found = pictures.insert(look, picture);
+    }
+    // In bands: the raster engine hands a tall blend to a pool of threads, whose waking costs
+    // more than the blend.
+    QRect shown = option->rect;
+    if (painter->hasClipping())
+        shown &= painter->clipBoundingRect().toAlignedRect();
+    for (int top = shown.top(); top <= shown.bottom(); top += kBand) {
+        const QRect band(shown.left(), top, shown.width(),
+                         std::min(kBand, shown.bottom() + 1 - top));
+        painter->drawPixmap(band, *found,
+                            QRectF(band.translated(-option->rect.topLeft()).topLeft() * ratio,
+                                   band.size() * ratio));
+    }
 }
 
 } // namespace ui

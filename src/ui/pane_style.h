@@ -18,6 +18,9 @@ namespace ui {
 // It also draws the tabs of a bar marked with `drawTabsAsButtons` as push buttons: the one
 // pressed is the page shown. A page change repaints the whole bar; each tab keeps its picture,
 // so that its caption is not shaped again every time.
+//
+// A group box's frame is drawn once for each size and kept: the base style reads its frame
+// picture from the resources at every paint, which costs more than the frame itself.
 class PaneStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -39,6 +42,10 @@ public:
 private:
     struct TabPictures;
     std::unique_ptr<TabPictures> tabPictures_;
+    struct GroupFrames;
+    std::unique_ptr<GroupFrames> groupFrames_;
+
+    void drawGroupFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include "ui/pane_style.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
@@ -110,6 +111,43 @@ private Q_SLOTS:
             tabs.render(&picture);
         }
         QCOMPARE(pictures[1], pictures[0]);
+    }
+
+    void groupBoxLooksAsTheBaseStyleDrawsIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<qreal>("pixelRatio");
+        QTest::newRow("titled") << QStringLiteral("Варианты ответов") << false << 1.0;
+        QTest::newRow("untitled: the frame starts higher") << QString() << false << 1.0;
+        QTest::newRow("untitled, with a check box") << QString() << true << 1.0;
+        QTest::newRow("titled, twice the pixels") << QStringLiteral("Варианты") << false << 2.0;
+    }
+
+    void groupBoxLooksAsTheBaseStyleDrawsIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        QFETCH(qreal, pixelRatio);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::PaneStyle pane(QStyleFactory::create(QStringLiteral("Fusion")));
+        // The second picture of the workbench's style is the kept one.
+        QStyle* styles[3] = {base.get(), &pane, &pane};
+        QImage pictures[3];
+        for (int i = 0; i < 3; ++i) {
+            QGroupBox box(title);
+            box.setStyle(styles[i]);
+            box.setCheckable(checkable);
+            box.setFont(QFont(box.font().family(), 19, QFont::Bold));
+            box.resize(400, 200);
+            QImage& picture = pictures[i];
+            picture = QImage(box.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(pixelRatio);
+            picture.fill(QColor(0, 128, 128));
+            box.render(&picture, {}, {}, QWidget::DrawChildren);
+        }
+        QCOMPARE(pictures[1], pictures[0]);
+        QCOMPARE(pictures[2], pictures[0]);
     }
 };
 
