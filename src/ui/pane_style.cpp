@@ -233,10 +233,6 @@ void PaneStyle::drawGroupFrame(const QStyleOption* option, QPainter* painter,
     }
 }
 
-} // namespace ui
-
-namespace ui {
-
 void PaneStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const
 {
