@@ -8,6 +8,21 @@
 #include <algorithm>
 
 namespace ui {
+namespace {
+
+// The first control on `sheet` that Tab would reach, in the window's focus order.
+void focusFirstControl(QWidget* sheet)
+{
+    for (QWidget* w = sheet->nextInFocusChain(); w != sheet; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
+            w->isVisibleTo(sheet) && w->isEnabled() && sheet->isAncestorOf(w)) {
+            w->setFocus();
+            return;
+        }
+    }
+}
+
+} // namespace
 
 SheetsInTurns::SheetsInTurns(QTabWidget* tabs, std::function<void(int)> fill, Sheets when)
     : tabs_(tabs), fill_(std::move(fill)), filled_(std::size_t(tabs->count()), false)
@@ -59,6 +74,11 @@ void SheetsInTurns::fill(int index)
         for (QWidget* control : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 control->show();
+    // A key that changes the tab from inside the sheet left (Ctrl+Tab) moves the focus before
+    // the sheet is filled: finding no control on it, Qt gives the focus to the bare sheet.
+    // The sheet's first control takes it, as it would have on a sheet filled in its turn.
+    if (sheet->hasFocus())
+        focusFirstControl(sheet);
 }
 
 } // namespace ui

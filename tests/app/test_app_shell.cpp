@@ -445,6 +445,65 @@ private Q_SLOTS:
                  describe(*whole.form1.pageControl()->widget(page)));
     }
 
+    // Ctrl+Tab (Ctrl+Shift+Tab) from a control of a station tab gives the focus to the first
+    // control of the tab it opens, also of one opened before its turn.
+    void stationKeysTakeTheFocusToTheNextTab_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("stationTabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("focused");
+        const int mux = TForm1::MuxConfigPage;
+        const int switching = TForm1::SwitchingPage;
+        const QString muxTabs = QStringLiteral("PageControl2");
+        const QString switchingTabs = QStringLiteral("PageControl3");
+        QTest::newRow("mux ctrl+tab")
+            << mux << muxTabs << int(Qt::Key_Tab) << 1 << QStringLiteral("Станция Б, слот 15");
+        QTest::newRow("mux ctrl+shift+tab")
+            << mux << muxTabs << int(Qt::Key_Backtab) << 4 << QStringLiteral("Станция Д, слот 15");
+        QTest::newRow("switching ctrl+tab") << switching << switchingTabs << int(Qt::Key_Tab) << 1
+                                            << QStringLiteral("Сетевая станция Б, поток 0,0, ");
+        QTest::newRow("switching ctrl+shift+tab")
+            << switching << switchingTabs << int(Qt::Key_Backtab) << 4
+            << QStringLiteral("Сетевая станция Д, поток 0,0, ");
+    }
+
+    void stationKeysTakeTheFocusToTheNextTab()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, stationTabs);
+        QFETCH(int, key);
+        QFETCH(int, opened);
+        QFETCH(QString, focused);
+        HtmlFolder html;
+        for (const bool built : {true, false}) {
+            app::Workbench workbench;
+            TForm1& form = workbench.form1;
+            if (built)
+                form.finishBuilding();
+            form.resize(900, 600);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            clickTab(form, page);
+            auto* tabs = form.findChild<QTabWidget*>(stationTabs);
+            QWidget* first = tabs->widget(0)->nextInFocusChain();
+            while (!(first->focusPolicy() & Qt::TabFocus) || !first->isVisible())
+                first = first->nextInFocusChain();
+            first->setFocus();
+            QCOMPARE(form.pagesBuilt(), built);
+            const Qt::KeyboardModifiers modifiers =
+                key == Qt::Key_Tab ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            QCOMPARE(tabs->currentIndex(), opened);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now != nullptr && tabs->widget(opened)->isAncestorOf(now),
+                     qPrintable(now ? now->objectName() : QStringLiteral("no focus")));
+            QVERIFY2(now->accessibleName().startsWith(focused),
+                     qPrintable(now->objectName() + QStringLiteral(": ") + now->accessibleName()));
+        }
+    }
+
     void otherPagesComeRightAfterTheFirstFrame()
     {
         app::Workbench workbench;
