@@ -1,5 +1,7 @@
 #include "ui/accessible_text_view.h"
 
+#include "ui/sheets_in_turns.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -52,6 +54,10 @@ bool AccessibleTextView::translate(QAccessibleEvent* event)
 
 QTextBrowser* AccessibleTextView::view() const
 {
+    // A page read in parts is read whole before anything of it is told.
+    if (auto* parts = dynamic_cast<BuiltInTurns*>(widget()))
+        while (parts->buildNextPart()) {
+        }
     return static_cast<QTextBrowser*>(widget());
 }
 
