@@ -179,6 +179,15 @@ class Session:
             return ""
         return text.getText(0, text.characterCount)
 
+    # -- the screen ----------------------------------------------------------------------
+
+    def pixels(self, rect):
+        """What the display shows in `rect` (x, y, width, height): rows of 4-byte pixels."""
+        x, y, width, height = rect
+        image = self.x.screen().root.get_image(x, y, width, height, self.X.ZPixmap, 0xFFFFFFFF)
+        row = len(image.data) // height
+        return [image.data[i * row:(i + 1) * row] for i in range(height)]
+
     # -- the keyboard --------------------------------------------------------------------
 
     def _xwindow(self, caption):
