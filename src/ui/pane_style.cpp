@@ -281,6 +281,46 @@ void PaneStyle::drawControl(ControlElement element, const QStyleOption* option, 
     painter->drawPixmap(bevel.topLeft(), *found);
 }
 
+void PaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    const QTransform& toDevice = painter->deviceTransform();
+    const int left = int(toDevice.dx());
+    QRect shown = option->rect;
+    if (painter->hasClipping())
+        shown &= painter->clipBoundingRect().toAlignedRect();
+    // The bands are laid over what is beneath as the bar would be: on whole pixels of the
+    // device, and only where the painter blends as it does by default. A horizontal bar cut
+    // into bands would have a corner of its outlines drawn twice: only a vertical one is.
+    if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Vertical ||
+        shown.height() <= kBand || toDevice.type() > QTransform::TxTranslate ||
+        toDevice.dx() != left || toDevice.dy() != int(toDevice.dy()) || left + shown.left() < 0 ||
+        painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A band's own image cuts every line the base style strokes to the band's rows. Across the
+    // bar it keeps the device's columns, so that the gradients, which run across, come out as
+    // they do on the device.
+    QImage band(left + shown.right() + 1, kBand, QImage::Format_ARGB32_Premultiplied);
+    for (int top = shown.top(); top <= shown.bottom(); top += kBand) {
+        const QPoint shift(left, -top);
+        const QRect part(shown.left(), top, shown.width(),
+                         std::min(kBand, shown.bottom() + 1 - top));
+        QPainter onBand(&band);
+        onBand.setCompositionMode(QPainter::CompositionMode_Source);
+        onBand.fillRect(part.translated(shift), Qt::transparent);
+        onBand.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        onBand.setRenderHints(painter->renderHints());
+        onBand.translate(shift);
+        QProxyStyle::drawComplexControl(control, option, &onBand, widget);
+        onBand.end();
+        painter->drawImage(part.topLeft(), band, part.translated(shift));
+    }
+}
+
 int PaneStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const
 {

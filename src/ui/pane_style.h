@@ -19,6 +19,10 @@ namespace ui {
 // pressed is the page shown. A page change repaints the whole bar; each tab keeps its picture,
 // so that its caption is not shaped again every time.
 //
+// A tall scroll bar is drawn in low bands, for the threads' sake again: the base style strokes
+// its lines pixel by pixel, and each line longer than about a hundred pixels went to that
+// pool, whose threads the window's first frame then had to start.
+//
 // A group box's frame is drawn once for each size and kept: the base style reads its frame
 // picture from the resources at every paint, which costs more than the frame itself.
 class PaneStyle : public QProxyStyle {
@@ -34,6 +38,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
@@ -148,6 +150,61 @@ private Q_SLOTS:
         }
         QCOMPARE(pictures[1], pictures[0]);
         QCOMPARE(pictures[2], pictures[0]);
+    }
+
+    void scrollBarLooksAsTheBaseStyleDrawsIt_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QRegion>("painted");
+        QTest::addColumn<qreal>("pixelRatio");
+        const QRect page(0, 0, 1100, 500);
+        const QRect right(1055, 23, 14, 456);
+        QTest::newRow("a page's bar, far from the window's corner")
+            << Qt::Vertical << right << QRegion(page) << 1.0;
+        QTest::newRow("rows not a whole number of bands")
+            << Qt::Vertical << QRect(7, 3, 17, 101) << QRegion(page) << 1.0;
+        QTest::newRow("part of it painted")
+            << Qt::Vertical << right << (QRegion(1000, 60, 70, 250) + QRect(1062, 400, 3, 9))
+            << 1.0;
+        QTest::newRow("twice the pixels") << Qt::Vertical << right << QRegion(page) << 2.0;
+        QTest::newRow("horizontal")
+            << Qt::Horizontal << QRect(1, 480, 776, 14) << QRegion(page) << 1.0;
+    }
+
+    void scrollBarLooksAsTheBaseStyleDrawsIt()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(QRect, geometry);
+        QFETCH(QRegion, painted);
+        QFETCH(qreal, pixelRatio);
+        const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::PaneStyle pane(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStyle* styles[2] = {base.get(), &pane};
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            QWidget page;
+            page.resize(1100, 500);
+            auto* bar = new QScrollBar(orientation, &page);
+            bar->setStyle(styles[i]);
+            bar->setGeometry(geometry);
+            bar->setRange(0, 300);
+            bar->setValue(120);
+            QImage& picture = pictures[i];
+            picture = QImage(page.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(pixelRatio);
+            // Beneath the bar, something its edges blend with.
+            QPainter beneath(&picture);
+            QLinearGradient shades(0, 0, 40, 30);
+            shades.setColorAt(0, QColor(0, 128, 128, 90));
+            shades.setColorAt(1, QColor(200, 40, 0, 255));
+            shades.setSpread(QGradient::RepeatSpread);
+            beneath.setCompositionMode(QPainter::CompositionMode_Source);
+            beneath.fillRect(page.rect(), shades);
+            beneath.end();
+            page.render(&picture, {}, painted, QWidget::DrawChildren);
+        }
+        QCOMPARE(pictures[1], pictures[0]);
     }
 };
 
