@@ -3,7 +3,6 @@
 #include "lesson/field_cells.h"
 #include "switching/field_layout.h"
 #include "ui/fonts.h"
-#include "ui/state_button.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -68,10 +67,8 @@ constexpr int kFocusFrameWidth = 2;
 
 CellButton::CellButton(CellHandler& handler, const Cell& cell, const QString& caption,
                        QWidget* panel)
-    : ui::CachedButton(QString(), panel), handler_(handler), cell_(cell)
+    : ui::StateCaptionButton(panel), handler_(handler), cell_(cell)
 {
-    // Before the caption and the name, whose events make the button's accessible interface.
-    ui::announceCaptionAsState(this);
     setGeometry(cellGeometry(cell).cell);
     setObjectName(objectNameOf(cell));
     if (const QFont* font = cellFont(cell))
@@ -86,13 +83,13 @@ void CellButton::mouseMoveEvent(QMouseEvent* event)
 {
     if (rect().contains(event->position().toPoint()))
         handler_.ButtonMouseMove(cell_);
-    ui::CachedButton::mouseMoveEvent(event);
+    ui::StateCaptionButton::mouseMoveEvent(event);
 }
 
 void CellButton::keyPressEvent(QKeyEvent* event)
 {
     if (!handler_.ButtonKeyPress(*this, *event))
-        ui::CachedButton::keyPressEvent(event);
+        ui::StateCaptionButton::keyPressEvent(event);
 }
 
 void CellButton::focusInEvent(QFocusEvent* event)
@@ -101,14 +98,14 @@ void CellButton::focusInEvent(QFocusEvent* event)
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         framed_ = event->reason() != Qt::MouseFocusReason;
     handler_.ButtonFocusIn(*this);
-    ui::CachedButton::focusInEvent(event);
+    ui::StateCaptionButton::focusInEvent(event);
 }
 
 // The style's focus outline is faint among two hundred cells: a cell reached by key gets a
 // frame of its own. A clicked cell looks as it always has.
 void CellButton::paintEvent(QPaintEvent* event)
 {
-    ui::CachedButton::paintEvent(event);
+    ui::StateCaptionButton::paintEvent(event);
     if (!framed_ || !hasFocus())
         return;
     // On the button's outermost pixels, clear of even the widest caption.

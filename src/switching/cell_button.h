@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lesson/cell.h"
-#include "ui/cached_button.h"
+#include "ui/state_button.h"
 
 class QKeyEvent;
 
@@ -24,7 +24,7 @@ protected:
 
 // A cell's button: it stands where the field's layout puts its cell, is named after the cell
 // for tests and screen readers, and hands its pointer moves, keys and focus to its handler.
-class CellButton : public ui::CachedButton {
+class CellButton : public ui::StateCaptionButton {
 public:
     CellButton(CellHandler& handler, const lesson::Cell& cell, const QString& caption,
                QWidget* panel);

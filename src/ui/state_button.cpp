@@ -1,12 +1,9 @@
 #include "ui/state_button.h"
 
-#include <QAbstractButton>
 #include <QAccessibleWidget>
 
 namespace ui {
 namespace {
-
-const char* const kCaptionIsState = "ui_captionIsState";
 
 class StateButton : public QAccessibleWidget {
 public:
@@ -40,23 +37,19 @@ private:
 
 QAccessibleInterface* stateButtonFactory(const QString&, QObject* object)
 {
-    // Asked of every object at every class of its line: the type first, which is cheap.
-    auto* button = qobject_cast<QAbstractButton*>(object);
-    if (button == nullptr || !button->property(kCaptionIsState).toBool())
-        return nullptr;
-    return new StateButton(button);
+    auto* button = qobject_cast<StateCaptionButton*>(object);
+    return button == nullptr ? nullptr : new StateButton(button);
 }
 
 } // namespace
 
-void announceCaptionAsState(QAbstractButton* button)
+StateCaptionButton::StateCaptionButton(QWidget* parent) : CachedButton(QString(), parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(stateButtonFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    button->setProperty(kCaptionIsState, true);
 }
 
 } // namespace ui
