@@ -3,6 +3,7 @@
 #include "lesson/field_cells.h"
 #include "switching/field_layout.h"
 #include "ui/fonts.h"
+#include "ui/screen_reader.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,6 +76,7 @@ CellButton::CellButton(CellHandler& handler, const Cell& cell, const QString& ca
         setFont(*font);
     setText(caption);
     setAccessibleName(accessibleNameOf(cell));
+    ui::forgetUnheardInterface(this);
 }
 
 // With mouse tracking on, a move without a pressed button comes here as well. An enter comes

@@ -150,6 +150,14 @@ void serveScreenReaders()
     QAccessible::installUpdateHandler(tellFocusFirst);
 }
 
+void forgetUnheardInterface(QObject* object)
+{
+    if (QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 BuildingOffScreen::BuildingOffScreen()
 {
     ++buildsOffScreen;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace ui {
 
 // Makes the workbench speak through a screen reader as its controls are reached:
@@ -16,6 +18,12 @@ namespace ui {
 //   line, a figure by its own text; its news tell of places in that text.
 // Qt asks the factories it knows when the application object is made: call this after.
 void serveScreenReaders();
+
+// Qt makes an accessible interface at every event of a widget, also with no screen reader
+// listening, and keeps it as long as the widget lives: hundreds of cells would hold memory
+// that nothing reads. Called once a widget has its texts, this drops what Qt made for it
+// while no screen reader listens; one that asks later is given a fresh one.
+void forgetUnheardInterface(QObject* object);
 
 // While one lives, what widgets off the screen tell a screen reader is dropped. Pages built
 // in the background have never been met by one, and their hundreds of changes at once drown
