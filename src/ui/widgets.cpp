@@ -9,6 +9,14 @@
 
 namespace ui {
 
+namespace {
+
+// How QLabel measures a text it does not wrap: in this much room, with its tabs expanded.
+constexpr int kLabelRoom = 2000;
+constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextExpandTabs;
+
+} // namespace
+
 QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& font,
               const QColor& colour)
 {
@@ -28,13 +36,15 @@ QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& fon
     // captions); the text is laid out once for its size, not once per label.
     static QHash<QString, QSize> sizes;
     const QString key = l->font().key() + QLatin1Char('\n') + text;
-    const auto known = sizes.constFind(key);
-    if (known != sizes.constEnd()) {
-        l->resize(*known);
-    } else {
-        l->adjustSize();
-        sizes.insert(key, l->size());
+    auto known = sizes.constFind(key);
+    if (known == sizes.constEnd()) {
+        // The size adjustSize() gives a new label of plain text, taken from one layout of the
+        // text: for its size hint and minimum size QLabel lays it out three times.
+        const QSize size =
+            l->fontMetrics().boundingRect(0, 0, kLabelRoom, kLabelRoom, kLabelFlags, text).size();
+        known = sizes.insert(key, size);
     }
+    l->resize(*known);
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
 
 #include <functional>
@@ -124,6 +125,45 @@ private Q_SLOTS:
         showWithoutFocusedChild(window);
         // Text drawn on a clear picture and then blitted may round a channel by one.
         compareAfter(change, cached, plain, 1);
+    }
+
+    // Every text the workbench's labels show, in its font, and a few of other shapes: a label
+    // takes the size Qt's own adjustSize() gives it.
+    void labelTakesTheSizeQtGivesIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("lines") << QStringLiteral("Прием\nПередача") << ui::font(16, ui::Bold);
+        QTest::newRow("blank at the end") << QStringLiteral("Прописка соединения ") << ui::font(11);
+        QTest::newRow("ampersand, tab") << QStringLiteral("A & B\tC") << ui::font(19, ui::Italic);
+        app::Workbench workbench;
+        workbench.form1.finishBuilding();
+        QSet<QString> seen;
+        for (const QWidget* window :
+             {static_cast<QWidget*>(&workbench.form1), static_cast<QWidget*>(&workbench.form2),
+              static_cast<QWidget*>(&workbench.form3)})
+            for (const QLabel* shown : window->findChildren<QLabel*>()) {
+                const QString key = shown->font().key() + QLatin1Char('\n') + shown->text();
+                if (shown->textFormat() != Qt::PlainText || shown->text().isEmpty() ||
+                    seen.contains(key))
+                    continue;
+                seen.insert(key);
+                QTest::addRow("%s", qPrintable(shown->text())) << shown->text() << shown->font();
+            }
+        QVERIFY(seen.size() > 20);
+    }
+
+    void labelTakesTheSizeQtGivesIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, font);
+        QWidget window;
+        QLabel plain(&window);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(font);
+        plain.setText(text);
+        plain.adjustSize();
+        QCOMPARE(ui::label(&window, text, {}, font)->size(), plain.size());
     }
 
     // Qt's pixmap cache drops pictures when it is full: each button still shows its own look.
