@@ -35,8 +35,8 @@ CachedButton::CachedButton(const QString& text, QWidget* parent) : QPushButton(t
 
 void CachedButton::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        lookKey_.clear();
+    if (shown_ && (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange))
+        shown_->lookKey.clear();
     QPushButton::changeEvent(event);
 }
 
@@ -50,42 +50,45 @@ void CachedButton::paintEvent(QPaintEvent*)
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
+    if (!shown_)
+        shown_ = std::make_unique<Shown>();
+    Shown& shown = *shown_;
     const qreal ratio = devicePixelRatioF();
     const Surroundings now{style(), option.direction, option.rect.size(), ratio};
-    if (lookKey_.isEmpty() || !(now == surroundings_)) {
-        surroundings_ = now;
-        lookKey_ = QStringLiteral("ui::CachedButton %1 %2 %3x%4 %5 %6 ")
-                       .arg(quintptr(now.style), 0, 16)
-                       .arg(int(now.direction))
-                       .arg(now.size.width())
-                       .arg(now.size.height())
-                       .arg(now.ratio)
-                       .arg(paletteKey(option.palette), 0, 16) +
-                   font().key() + QLatin1Char(' ');
-        picture_ = {};
+    if (shown.lookKey.isEmpty() || !(now == shown.surroundings)) {
+        shown.surroundings = now;
+        shown.lookKey = QStringLiteral("ui::CachedButton %1 %2 %3x%4 %5 %6 ")
+                            .arg(quintptr(now.style), 0, 16)
+                            .arg(int(now.direction))
+                            .arg(now.size.width())
+                            .arg(now.size.height())
+                            .arg(now.ratio)
+                            .arg(paletteKey(option.palette), 0, 16) +
+                        font().key() + QLatin1Char(' ');
+        shown.picture = {};
     }
     // Most paints show what the button showed last: its own copy then needs no look-up.
-    if (picture_.isNull() || option.state != shownState_ || option.features != shownFeatures_ ||
-        option.text != shownText_) {
-        shownState_ = option.state;
-        shownFeatures_ = option.features;
-        shownText_ = option.text;
-        const QString key = lookKey_ + QString::number(uint(option.state), 16) + QLatin1Char(' ') +
-                            QString::number(uint(option.features), 16) + QLatin1Char(' ') +
-                            option.text;
-        if (!QPixmapCache::find(key, &picture_)) {
-            picture_ = QPixmap(option.rect.size() * ratio);
-            picture_.setDevicePixelRatio(ratio);
-            picture_.fill(Qt::transparent);
-            QPainter onPicture(&picture_);
+    if (shown.picture.isNull() || option.state != shown.state ||
+        option.features != shown.features || option.text != shown.text) {
+        shown.state = option.state;
+        shown.features = option.features;
+        shown.text = option.text;
+        const QString key = shown.lookKey + QString::number(uint(option.state), 16) +
+                            QLatin1Char(' ') + QString::number(uint(option.features), 16) +
+                            QLatin1Char(' ') + option.text;
+        if (!QPixmapCache::find(key, &shown.picture)) {
+            shown.picture = QPixmap(option.rect.size() * ratio);
+            shown.picture.setDevicePixelRatio(ratio);
+            shown.picture.fill(Qt::transparent);
+            QPainter onPicture(&shown.picture);
             onPicture.setFont(font());
             style()->drawControl(QStyle::CE_PushButton, &option, &onPicture, this);
             onPicture.end();
-            QPixmapCache::insert(key, picture_);
+            QPixmapCache::insert(key, shown.picture);
         }
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, shown.picture);
 }
 
 } // namespace ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStyleOptionButton>
 
+#include <memory>
+
 namespace ui {
 
 // A push button that looks and behaves as any other, but draws itself from a picture the
@@ -31,16 +33,21 @@ private:
         qreal ratio = 0;
         bool operator==(const Surroundings&) const = default;
     };
+    // What the paints work out and show, made at the first paint: a button not yet painted
+    // (most of a page's hundreds until the page is visited) carries none of it.
+    struct Shown {
+        // The part of the picture's key that the surroundings, the palette and the font
+        // make, worked out at the first paint after one of them changes.
+        QString lookKey;
+        Surroundings surroundings;
+        // The picture last shown, and the state and caption it shows.
+        QPixmap picture;
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+        QString text;
+    };
 
-    // The part of the picture's key that the surroundings, the palette and the font make,
-    // worked out at the first paint after one of them changes.
-    QString lookKey_;
-    Surroundings surroundings_;
-    // The picture last shown, and the state and caption it shows.
-    QPixmap picture_;
-    QStyle::State shownState_;
-    QStyleOptionButton::ButtonFeatures shownFeatures_;
-    QString shownText_;
+    std::unique_ptr<Shown> shown_;
 };
 
 } // namespace ui
