@@ -22,6 +22,8 @@ PAGES = [
     "Проверка знаний",
 ]
 START_PAGE = 2
+# Seconds between two typed characters: a quick trainee's twelve a second.
+TYPING_PACE = 0.08
 
 
 def program():
@@ -232,10 +234,13 @@ class Session:
             self.xtest.fake_input(self.x, self.X.KeyRelease, code)
         self.x.sync()
 
-    def type(self, text):
+    def type(self, text, pace=TYPING_PACE):
+        """Types `text` a character at a time, `pace` seconds apart, as a trainee types: each
+        character is two events to a screen reader, which a burst of keys floods."""
         names = {",": "comma", ".": "period", " ": "space", "-": "minus", "\n": "Return"}
         for ch in text:
             self.press(names.get(ch, ch))
+            time.sleep(pace)
 
     def press_until_focus(self, combination, condition, what):
         """Presses the keys and waits until the focus meets `condition`."""

@@ -134,14 +134,14 @@ ROWS = (
     Row("wavelengths_typed_and_checked", 2,
         (Reach("Приём, направление А-Б"), Text(WAVELENGTHS[0]), Hear(("1", "3")))
         + sum((("Tab", Text(w)) for w in WAVELENGTHS[1:]), ())
-        + (Focus("Передача, направление Д-А", "text"), Reach("Проверить результат"), "space",
-           Opens(MESSAGE_BOX)),
+        + (Focus("Передача, направление Д-А", "text"), Quiet(), Reach("Проверить результат"),
+           "space", Opens(MESSAGE_BOX)),
         ("Правильно !", "Переходите к следующему пункту!", "OK")),
     Row("a_station_registered", 3,
         (Reach("Тип соединения, мультиплексор станции А"), "alt+Down", "Down",
          Focus("точка-многоточка", "list item"), "Return", Focus("", "combo box"),
          Reach("Команды мультиплексора станции А"), Text(COMMANDS_OF_A),
-         Reach("Проверить команды мультиплексора станции А"), "space"),
+         Quiet(), Reach("Проверить команды мультиплексора станции А"), "space"),
         ("Команды приняты: станция А нанесена на карту кольца",)),
     Row("a_card_chosen_and_accepted", 5,
         (Reach("Станция А, слот 1", whole=True), "alt+Down", "Return"),
