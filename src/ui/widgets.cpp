@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace ui {
 
 namespace {
@@ -65,11 +68,27 @@ QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry)
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    p.setColor(QPalette::Text, colour);
-    widget->setPalette(p);
+    // Hundreds of labels take a colour on the same few surroundings. Qt resolves a palette
+    // set in part into a whole copy for each widget; one set whole is shared as it is. It
+    // is the palette the widget has, with the colour.
+    struct Given {
+        QPalette had;
+        QColor colour;
+        QPalette whole;
+    };
+    static std::vector<Given> given;
+    const QPalette had = widget->palette();
+    auto known = std::find_if(given.begin(), given.end(),
+                              [&](const Given& g) { return g.colour == colour && g.had == had; });
+    if (known == given.end()) {
+        QPalette whole = had;
+        whole.setColor(QPalette::WindowText, colour);
+        whole.setColor(QPalette::ButtonText, colour);
+        whole.setColor(QPalette::Text, colour);
+        whole.setResolveMask(~QPalette::ResolveMask(0));
+        known = given.insert(given.end(), {had, colour, whole});
+    }
+    widget->setPalette(known->whole);
 }
 
 void keepWholeWhenSmall(QWidget* page)

@@ -166,6 +166,32 @@ private Q_SLOTS:
         QCOMPARE(ui::label(&window, text, {}, font)->size(), plain.size());
     }
 
+    // Labels of one colour on different surroundings, and a label coloured anew, each show
+    // their colour on their own surroundings, in every colour group.
+    void textColourKeepsEachLabelsSurroundings()
+    {
+        QWidget window;
+        auto* strip = new QWidget(&window);
+        QPalette teal = strip->palette();
+        teal.setColor(QPalette::Window, Qt::darkCyan);
+        strip->setPalette(teal);
+        const QFont font = ui::font(11);
+        QLabel* onWindow = ui::label(&window, QStringLiteral("А"), {}, font, Qt::red);
+        QLabel* onStrip = ui::label(strip, QStringLiteral("А"), {}, font, Qt::red);
+        QLabel* recoloured = ui::label(strip, QStringLiteral("А"), {}, font, Qt::blue);
+        ui::setTextColour(recoloured, Qt::red);
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QLabel* label : {onWindow, onStrip, recoloured})
+                QCOMPARE(label->palette().color(group, QPalette::WindowText), QColor(Qt::red));
+            QCOMPARE(onWindow->palette().color(group, QPalette::Window),
+                     window.palette().color(group, QPalette::Window));
+            for (const QLabel* label : {onStrip, recoloured})
+                QCOMPARE(label->palette().color(group, QPalette::Window),
+                         strip->palette().color(group, QPalette::Window));
+        }
+    }
+
     // Qt's pixmap cache drops pictures when it is full: each button still shows its own look.
     void buttonLooksAsAPlainButtonWhenItsPictureIsDropped()
     {
