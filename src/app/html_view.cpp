@@ -1,14 +1,12 @@
 #include "app/html_view.h"
 
 #include "lesson/keys.h"
-#include "ui/screen_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,104 +39,6 @@ std::optional<int> anchorPosition(const QTextDocument& document, const QString& 
     }
     return std::nullopt;
 }
-
-// The page up to the end of its body's tag; 0: it has none.
-qsizetype headLength(const QString& html)
-{
-    const qsizetype body = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
-    return body < 0 ? 0 : html.indexOf(u'>', body) + 1;
-}
-
-// Where a part may begin: a block at the body's top level starts a block of its own in the
-// whole page too.
-bool startsPart(QStringView tag)
-{
-    static const QStringList kBlocks = {
-        QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
-        QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"),
-        QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("table"),
-    };
-    return kBlocks.contains(tag, Qt::CaseInsensitive);
-}
-
-// Tags that hold nothing, or whose end the parser finds by itself: they leave the nesting as
-// it is. Those that end themselves stand inside a list or table, or end before a block.
-bool leavesNesting(QStringView tag)
-{
-    static const QStringList kTags = {
-        QStringLiteral("br"),    QStringLiteral("img"),   QStringLiteral("hr"),
-        QStringLiteral("meta"),  QStringLiteral("link"),  QStringLiteral("col"),
-        QStringLiteral("input"), QStringLiteral("p"),     QStringLiteral("li"),
-        QStringLiteral("tr"),    QStringLiteral("td"),    QStringLiteral("th"),
-        QStringLiteral("dt"),    QStringLiteral("dd"),    QStringLiteral("thead"),
-        QStringLiteral("tbody"), QStringLiteral("tfoot"), QStringLiteral("option"),
-    };
-    return kTags.contains(tag, Qt::CaseInsensitive);
-}
-
-// The page cut where a block at the body's top level begins, each part but the last of at
-// least `size` characters: the first with everything up to the body, the last with its end.
-// One part: the page has no body or no such place, or markup whose nesting is not clear.
-std::vector<QString> partsOf(const QString& html, qsizetype size)
-{
-    std::vector<qsizetype> cuts{0};
-    int depth = 0;
-    bool inParagraph = false;
-    for (qsizetype at = headLength(html); at > 0 && at < html.size();
-         at = html.indexOf(u'<', at + 1)) {
-        if (html[at] != u'<')
-            continue;
-        if (QStringView(html).sliced(at).startsWith(QLatin1String("<!--"))) {
-            at = html.indexOf(QLatin1String("-->"), at);
-            if (at < 0)
-                return {html};
-            continue;
-        }
-        const bool closing = at + 1 < html.size() && html[at + 1] == u'/';
-        qsizetype end = at + (closing ? 2 : 1);
-        while (end < html.size() && html[end].isLetterOrNumber())
-            ++end;
-        const QStringView tag = QStringView(html).sliced(at, end - at).sliced(closing ? 2 : 1);
-        // The end of the tag, past any quoted value that may hold a '>'.
-        for (QChar quote; end < html.size() && (!quote.isNull() || html[end] != u'>'); ++end) {
-            if (html[end] == u'"' || html[end] == u'\'')
-                quote = quote == html[end] ? QChar() : quote.isNull() ? html[end] : quote;
-        }
-        if (end >= html.size() || tag.isEmpty())
-            return {html};
-        if (tag.compare(QLatin1String("body"), Qt::CaseInsensitive) == 0 && closing)
-            break;
-        // A paragraph left open may hold what follows.
-        if (tag.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
-            inParagraph = !closing;
-        if (leavesNesting(tag) || html[end - 1] == u'/')
-            continue;
-        if (closing) {
-            if (--depth < 0)
-                return {html};
-            continue;
-        }
-        // The blanks before the block stay with it: at the end of a part they would be a
-        // blank at the end of its last line. A part that ends in a table would end in the
-        // empty line after it, which the whole page gives to the block that follows.
-        qsizetype cut = at;
-        while (cut > cuts.back() && html[cut - 1].isSpace())
-            --cut;
-        if (depth == 0 && !inParagraph && startsPart(tag) && cut - cuts.back() >= size &&
-            !QStringView(html).first(cut).endsWith(QLatin1String("</table>"), Qt::CaseInsensitive))
-            cuts.push_back(cut);
-        ++depth;
-        at = end;
-    }
-    std::vector<QString> parts;
-    cuts.push_back(html.size());
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
-        parts.push_back(html.sliced(cuts[i], cuts[i + 1] - cuts[i]));
-    return parts;
-}
-
-// One to three milliseconds of parsing each.
-constexpr qsizetype kPartSize = 4000;
 
 } // namespace
 
@@ -221,71 +121,7 @@ QVariant HtmlView::loadResource(int type, const QUrl& name)
         return shown_.back().bytes ? QVariant(*shown_.back().bytes) : QVariant();
     }
     const std::optional<QByteArray> bytes = read(path);
-    if (!bytes)
-        return {};
-    if (type != QTextDocument::HtmlResource || !std::exchange(loadInParts_, false))
-        return *bytes;
-    // Decoded as the browser decodes the bytes of a page.
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(*bytes);
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    const QString html = decoder(*bytes);
-    std::vector<QString> parts = partsOf(html, kPartSize);
-    if (parts.size() == 1)
-        return html;
-    head_ = html.first(headLength(html));
-    partsLeft_.assign(std::make_move_iterator(parts.rbegin()),
-                      std::make_move_iterator(parts.rend() - 1));
-    return parts.front() + QStringLiteral("</body></html>");
-}
-
-bool HtmlView::buildNextPart()
-{
-    if (partsLeft_.empty())
-        return false;
-    const ui::BuildingOffScreen quiet;
-    const bool modified = document()->isModified();
-    // Without a page size the parts are not laid out as they come: a change at the end would
-    // lay out all before it first. Given its size back at the end, the page is laid out as a
-    // page just read. A size the view gave it meanwhile stays.
-    if (!document()->pageSize().isNull()) {
-        pageWhenWhole_ = document()->pageSize();
-        document()->setPageSize(QSizeF(0, 0));
-    }
-    // The fragment's first block joins the block the cursor is in; a block of one letter,
-    // taken away after, leaves the part's first block its own, as in the whole page.
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    const int end = cursor.position();
-    cursor.insertHtml(head_ + QStringLiteral("<p>x</p>") + partsLeft_.back());
-    cursor.setPosition(end);
-    cursor.setPosition(end + 1, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    document()->setModified(modified);
-    partsLeft_.pop_back();
-    if (partsLeft_.empty()) {
-        head_.clear();
-        if (document()->pageSize().isNull())
-            document()->setPageSize(pageWhenWhole_);
-    }
-    return true;
-}
-
-bool HtmlView::builtWhole() const
-{
-    return partsLeft_.empty();
-}
-
-void HtmlView::finishParts()
-{
-    while (buildNextPart()) {
-    }
-}
-
-void HtmlView::showEvent(QShowEvent* event)
-{
-    finishParts();
-    QTextBrowser::showEvent(event);
+    return bytes ? QVariant(*bytes) : QVariant();
 }
 
 bool HtmlView::showsUnchanged(const QUrl& url) const
@@ -299,7 +135,6 @@ bool HtmlView::showsUnchanged(const QUrl& url) const
 
 void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
 {
-    finishParts();
     QTextBrowser::doSetSource(name, type);
     if (!name.hasFragment())
         return;
@@ -312,7 +147,6 @@ void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
 
 void HtmlView::keyPressEvent(QKeyEvent* event)
 {
-    finishParts();
     using lesson::KeyAction;
     const std::optional<KeyAction> action =
         lesson::actionOf(lesson::KeyPlace::Text, event->keyCombination());
@@ -353,9 +187,8 @@ void HtmlView::keyPressEvent(QKeyEvent* event)
     QTextBrowser::keyPressEvent(event);
 }
 
-void HtmlView::navigate(Load load)
+void HtmlView::navigate()
 {
-    finishParts();
     // A missing or unreadable file just leaves the view empty; the next visit tries again.
     const QUrl url = QUrl::fromLocalFile(lessonHtmlPath(fileName_));
     if (showsUnchanged(url)) {
@@ -370,9 +203,7 @@ void HtmlView::navigate(Load load)
         document()->setPageSize(page);
     }
     // Of the same document, only the view moves: to its top.
-    loadInParts_ = load == Load::InParts && source().isEmpty() && !isVisible();
     setSource(url);
-    loadInParts_ = false;
 }
 
 } // namespace app

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/sheets_in_turns.h"
-
 #include <QByteArray>
 #include <QPixmap>
 #include <QString>
@@ -18,33 +16,21 @@ QString lessonHtmlPath(const QString& fileName);
 // Shows one of the lesson's HTML pages; navigate() shows it afresh each time. It is read with
 // a caret, as a screen reader reads it: the arrows move it, Down and Up from table row to table
 // row; Enter follows the link at the caret, and a link followed takes the caret to its target.
-class HtmlView : public QTextBrowser, public ui::BuiltInTurns {
+class HtmlView : public QTextBrowser {
     Q_OBJECT
 
 public:
-    enum class Load {
-        Whole,
-        // A first load may read the page in parts, one per buildNextPart(), at the points where
-        // a part ends as the whole would: a long page's parse is many frames. Whatever needs
-        // the page (a show, a key, a link, a screen reader, the next load) gets it whole.
-        InParts,
-    };
-
     HtmlView(const QString& fileName, QWidget* parent);
 
     // The page as its files are now, at its top, nothing selected. When the page and every
     // figure it shows still have the bytes shown, the laid-out page stays: laying it out again
     // would look the same and cost a frame or more.
-    void navigate(Load load = Load::Whole);
-
-    bool buildNextPart() override;
-    bool builtWhole() const override;
+    void navigate();
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // A file as it was read for the page shown; no bytes: it could not be read. A figure
@@ -58,7 +44,6 @@ private:
     std::optional<QByteArray> read(const QString& path);
     QPixmap figure(const QString& path, qreal pixelRatio);
     bool showsUnchanged(const QUrl& url) const;
-    void finishParts();
 
     QString fileName_;
     // The page's document and its figures in the order they were read, since its last load.
@@ -66,12 +51,6 @@ private:
     // The same of the load before: a figure whose bytes are the same is not decoded again.
     std::vector<ReadFile> shownBefore_;
     qreal shownPixelRatio_ = 0;
-    bool loadInParts_ = false;
-    // Of a page read in parts: what begins every part (the page up to its body) and the parts
-    // still to be added, the next one last.
-    QString head_;
-    std::vector<QString> partsLeft_;
-    QSizeF pageWhenWhole_{0, 0};
 };
 
 } // namespace app

@@ -161,7 +161,7 @@ void TForm1::build(Page page)
     // The theory page is read before the pages after it are built: what reading it needs
     // only for a moment then serves them, instead of adding to the memory they take.
     if (page == TheoryPage && navigateWhenBuilt_)
-        theory_->navigate(app::HtmlView::Load::InParts);
+        theory_->navigate();
 }
 
 bool TForm1::buildNextStep()

@@ -1,7 +1,5 @@
 #include "ui/accessible_text_view.h"
 
-#include "ui/sheets_in_turns.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -54,10 +52,6 @@ bool AccessibleTextView::translate(QAccessibleEvent* event)
 
 QTextBrowser* AccessibleTextView::view() const
 {
-    // A page read in parts is read whole before anything of it is told.
-    if (auto* parts = dynamic_cast<BuiltInTurns*>(widget()))
-        while (parts->buildNextPart()) {
-        }
     return static_cast<QTextBrowser*>(widget());
 }
 
