@@ -1,5 +1,5 @@
 """A private desktop for one test: a virtual X display, a D-Bus session bus, the
-accessibility bus and, where asked, a screen reader with its speech server. Every process
+accessibility bus and, where asked, a screen reader with a silent voice. Every process
 it starts, and every one those leave behind, is ended by its id when the test ends, also
 when it fails.
 
@@ -149,7 +149,6 @@ class Desktop:
         self._start_session_bus()
         self._start_accessibility_bus()
         if self.screen_reader:
-            self._start_speech()
             self._start_screen_reader()
 
     def _spawn(self, name, argv, **kwargs):
@@ -245,21 +244,6 @@ class Desktop:
             return pyatspi.Registry.getDesktop(0) is not None
         except Exception:
             return False
-
-    def _start_speech(self):
-        config = os.path.join(self.work, "speech-dispatcher")
-        shutil.copytree("/etc/speech-dispatcher", config)
-        conf = os.path.join(config, "speechd.conf")
-        with open(conf) as f:
-            text = f.read()
-        # A null sound card: without one the speech server waits on audio that never comes.
-        with open(conf, "w") as f:
-            f.write(text + '\nAudioOutputMethod "alsa"\n')
-        with open(os.path.join(self.env["HOME"], ".asoundrc"), "w") as f:
-            f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
-        self._spawn("speech-dispatcher", ["speech-dispatcher", "-d", "-t", "0", "-C", config])
-        pid_dir = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid")
-        wait_for(lambda: os.path.isdir(pid_dir) and os.listdir(pid_dir), "speech-dispatcher")
 
     def _start_screen_reader(self):
         self.orca_log = os.path.join(self.work, "orca-debug.out")

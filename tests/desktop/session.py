@@ -49,6 +49,7 @@ class Session:
         self.desktop = desktop or Desktop(width, height, screen_reader)
         self.events = []
         self.process = None
+        self._pids = {}
 
     def __enter__(self):
         self.program = program()
@@ -99,7 +100,20 @@ class Session:
 
     # -- events and waiting ----------------------------------------------------------------
 
+    def _ours(self, source):
+        """Whether `source` belongs to this session's workbench: events an earlier one on the
+        same desktop sent before it ended may still be on their way."""
+        try:
+            app = source.get_application()
+            if app not in self._pids:
+                self._pids[app] = app.get_process_id()
+            return self._pids[app] == self.process.pid
+        except Exception:
+            return False
+
     def _on_event(self, event):
+        if self.process is None or not self._ours(event.source):
+            return
         if event.type == "object:state-changed:focused":
             if event.detail1:
                 self.focused = event.source
