@@ -23,12 +23,13 @@
 #include "ui/sheets_in_turns.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -130,10 +131,16 @@ TForm1::TForm1(lesson::Lesson& lesson, lesson::CheckHints checkHints)
     pageControl_->setCurrentIndex(kOpeningPage);
     build(kOpeningPage);
     afterFrame_ = new app::AfterFrame(this);
-    afterFrame_->then([this] { buildNextPage(); });
+    afterFrame_->then([this] { postBuildStep(); });
 
     connect(pageControl_, &QTabWidget::currentChanged, this, [this](int page) {
         build(Page(page));
+        pageAwaitsFrame_ = true;
+        afterFrame_->then([this] {
+            pageAwaitsFrame_ = false;
+            if (std::exchange(buildAwaitsFrame_, false))
+                postBuildStep();
+        });
         if (!programSelection_)
             PageControl1Change();
     });
@@ -170,7 +177,10 @@ bool TForm1::buildNextStep()
     for (ui::BuiltInTurns* parts : parts_)
         if (parts != nullptr && parts->buildNextPart())
             return true;
-    const auto next = std::find(built_.begin(), built_.end(), false);
+    // The theory page first: reading it is the longest step, and a click on its tab before
+    // it is built reads it at once, in the click's frame.
+    const auto next = built_[TheoryPage] ? std::find(built_.begin(), built_.end(), false)
+                                         : built_.begin() + TheoryPage;
     if (next == built_.end())
         return false;
     build(Page(next - built_.begin()));
@@ -179,13 +189,37 @@ bool TForm1::buildNextStep()
 
 void TForm1::buildNextPage()
 {
+    if (pageAwaitsFrame_) {
+        buildAwaitsFrame_ = true;
+        return;
+    }
     if (!buildNextStep()) {
         // The first restart finds its order shuffled, as every later one does.
         lesson_.shuffleNextTestAhead();
         return;
     }
-    // Posted, so that the trainee's input and the frames it asks for come in between.
-    QTimer::singleShot(0, this, &TForm1::buildNextPage);
+    postBuildStep();
+}
+
+void TForm1::postBuildStep()
+{
+    // Below the normal priority, so that input queued meanwhile comes first, and the frame it
+    // asks for before the next step (pageAwaitsFrame_).
+    QCoreApplication::postEvent(this, new QEvent(buildStepEvent()), Qt::LowEventPriority);
+}
+
+QEvent::Type TForm1::buildStepEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() != buildStepEvent())
+        return QWidget::event(event);
+    buildNextPage();
+    return true;
 }
 
 void TForm1::finishBuilding()

@@ -2,6 +2,7 @@
 
 #include "lesson/check_explanation.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <array>
@@ -74,6 +75,9 @@ Q_SIGNALS:
     void goalRequested();
     void overviewRequested();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     struct PageEntry;
     static const PageEntry* pageTable();
@@ -85,6 +89,8 @@ private:
     // Builds a page or a part of one that is left; false when none was.
     bool buildNextStep();
     void buildNextPage();
+    void postBuildStep();
+    static QEvent::Type buildStepEvent();
 
     lesson::Lesson& lesson_;
     lesson::CheckHints checkHints_;
@@ -96,4 +102,8 @@ private:
     std::array<ui::BuiltInTurns*, PageCount> parts_{};
     bool navigateWhenBuilt_ = false;
     bool programSelection_ = false;
+    // A page brought to the front and not painted yet: the next build step waits for that
+    // frame, which it would otherwise hold up by a step's length.
+    bool pageAwaitsFrame_ = false;
+    bool buildAwaitsFrame_ = false;
 };
