@@ -517,6 +517,38 @@ private Q_SLOTS:
         QVERIFY(workbench.form1.findChild<QWidget*>(QStringLiteral("Memo6")) != nullptr);
     }
 
+    // A page brought to the front while the others are still being built paints before the
+    // next build step runs: the click's frame never waits for a step queued behind it.
+    void pageChangedDuringTheBuildPaintsBeforeTheNextStep()
+    {
+        app::Workbench workbench;
+        TForm1& form = workbench.form1;
+        form.show();
+        QVERIFY(QTest::qWaitFor([&form] { return form.windowHandle()->isExposed(); }));
+        const auto builtPages = [&form] {
+            int built = 0;
+            for (int page = 0; page < TForm1::PageCount; ++page)
+                built += int(!form.pageControl()
+                                  ->widget(page)
+                                  ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
+                                  .isEmpty());
+            return built;
+        };
+        // One turn at a time: a wait that runs the loop for a while would build every page.
+        for (int turn = 0; turn < 100 && builtPages() < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(builtPages(), 3);
+        QVERIFY(!form.pagesBuilt());
+        const int page = TForm1::TheoryPage; // the first page the build makes
+        const int before = builtPages();
+        int atPaint = -1;
+        PaintWatch watch(form.pageControl()->widget(page), [&] { atPaint = builtPages(); });
+        clickTab(form, page);
+        QTRY_VERIFY(watch.painted);
+        QCOMPARE(atPaint, before);
+        QTRY_VERIFY(form.pagesBuilt());
+    }
+
     // The trainee changes pages while the others are still being built, at each step of the
     // build: every page ends built once, in its own tab, and the test shows a fresh run.
     // The theory page built before the others, by the trainee's visit: an activation meanwhile
