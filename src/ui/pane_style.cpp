@@ -117,6 +117,23 @@ size_t qHash(const GroupFrameLook& look, size_t seed = 0)
 // Fewer rows than the raster engine shares out among threads.
 constexpr int kBand = 32;
 
+namespace {
+
+// The part of `rect` the painter paints: within its clip, if it has one.
+QRect paintedPart(const QRect& rect, const QPainter& painter)
+{
+    return painter.hasClipping() ? rect & painter.clipBoundingRect().toAlignedRect() : rect;
+}
+
+// `area` from the top in bands of kBand rows, the last one lower.
+template <typename Paint> void inBands(const QRect& area, Paint paint)
+{
+    for (int top = area.top(); top <= area.bottom(); top += kBand)
+        paint(QRect(area.left(), top, area.width(), std::min(kBand, area.bottom() + 1 - top)));
+}
+
+} // namespace
+
 struct PaneStyle::GroupFrames {
     // A few group boxes at a few sizes; more means sizes that have changed.
     static constexpr qsizetype kMost = 16;
@@ -221,16 +238,11 @@ void PaneStyle::drawGroupFrame(const QStyleOption* option, QPainter* painter,
     }
     // In bands: the raster engine hands a tall blend to a pool of threads, whose waking costs
     // more than the blend.
-    QRect shown = option->rect;
-    if (painter->hasClipping())
-        shown &= painter->clipBoundingRect().toAlignedRect();
-    for (int top = shown.top(); top <= shown.bottom(); top += kBand) {
-        const QRect band(shown.left(), top, shown.width(),
-                         std::min(kBand, shown.bottom() + 1 - top));
+    inBands(paintedPart(option->rect, *painter), [&](const QRect& band) {
         painter->drawPixmap(band, *found,
                             QRectF(band.translated(-option->rect.topLeft()).topLeft() * ratio,
                                    band.size() * ratio));
-    }
+    });
 }
 
 void PaneStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -287,9 +299,7 @@ void PaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     const QTransform& toDevice = painter->deviceTransform();
     const int left = int(toDevice.dx());
-    QRect shown = option->rect;
-    if (painter->hasClipping())
-        shown &= painter->clipBoundingRect().toAlignedRect();
+    const QRect shown = paintedPart(option->rect, *painter);
     // The bands are laid over what is beneath as the bar would be: on whole pixels of the
     // device, and only where the painter blends as it does by default. A horizontal bar cut
     // into bands would have a corner of its outlines drawn twice: only a vertical one is.
@@ -305,10 +315,8 @@ void PaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     // bar it keeps the device's columns, so that the gradients, which run across, come out as
     // they do on the device.
     QImage band(left + shown.right() + 1, kBand, QImage::Format_ARGB32_Premultiplied);
-    for (int top = shown.top(); top <= shown.bottom(); top += kBand) {
-        const QPoint shift(left, -top);
-        const QRect part(shown.left(), top, shown.width(),
-                         std::min(kBand, shown.bottom() + 1 - top));
+    inBands(shown, [&](const QRect& part) {
+        const QPoint shift(left, -part.top());
         QPainter onBand(&band);
         onBand.setCompositionMode(QPainter::CompositionMode_Source);
         onBand.fillRect(part.translated(shift), Qt::transparent);
@@ -318,7 +326,7 @@ void PaneStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
         QProxyStyle::drawComplexControl(control, option, &onBand, widget);
         onBand.end();
         painter->drawImage(part.topLeft(), band, part.translated(shift));
-    }
+    });
 }
 
 int PaneStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
