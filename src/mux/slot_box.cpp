@@ -2,6 +2,7 @@
 
 #include "lesson/card_catalogue.h"
 #include "ui/colours.h"
+#include "ui/widgets.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -54,10 +55,8 @@ SlotBox::SlotBox(QWidget* parent, QAbstractItemModel* catalogue, QCompleter* noC
     // Built in the order that keeps the dropped list unbuilt until it is first opened: the
     // font comes from the parent (a font change would build it), and the edit is fitted
     // directly because making the box editable builds the list in menu-like styles.
-    QPalette p = palette();
-    p.setColor(QPalette::Base, ui::colour::Silver);
-    p.setColor(QPalette::Button, ui::colour::Silver);
-    setPalette(p);
+    ui::setColours(this,
+                   {{QPalette::Base, ui::colour::Silver}, {QPalette::Button, ui::colour::Silver}});
     setModel(catalogue);
     // Typed text is never judged, so the boxes complete nothing. Fitting the edit with a
     // completer of no words keeps the box from building its own completer over the

@@ -66,29 +66,37 @@ QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry)
     return b;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
+void setColours(QWidget* widget,
+                std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
-    // Hundreds of labels take a colour on the same few surroundings. Qt resolves a palette
-    // set in part into a whole copy for each widget; one set whole is shared as it is. It
-    // is the palette the widget has, with the colour.
+    // Hundreds of widgets take the same colours on the same few surroundings. Qt resolves a
+    // palette set in part into a whole copy for each widget; one set whole is shared as it is.
     struct Given {
         QPalette had;
-        QColor colour;
+        std::vector<std::pair<QPalette::ColorRole, QColor>> colours;
         QPalette whole;
     };
     static std::vector<Given> given;
     const QPalette had = widget->palette();
-    auto known = std::find_if(given.begin(), given.end(),
-                              [&](const Given& g) { return g.colour == colour && g.had == had; });
+    auto known = std::find_if(given.begin(), given.end(), [&](const Given& g) {
+        return g.had == had &&
+               std::equal(g.colours.begin(), g.colours.end(), colours.begin(), colours.end());
+    });
     if (known == given.end()) {
         QPalette whole = had;
-        whole.setColor(QPalette::WindowText, colour);
-        whole.setColor(QPalette::ButtonText, colour);
-        whole.setColor(QPalette::Text, colour);
+        for (const auto& [role, colour] : colours)
+            whole.setColor(role, colour);
         whole.setResolveMask(~QPalette::ResolveMask(0));
-        known = given.insert(given.end(), {had, colour, whole});
+        known = given.insert(given.end(), {had, {colours.begin(), colours.end()}, whole});
     }
     widget->setPalette(known->whole);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    setColours(
+        widget,
+        {{QPalette::WindowText, colour}, {QPalette::ButtonText, colour}, {QPalette::Text, colour}});
 }
 
 void keepWholeWhenSmall(QWidget* page)

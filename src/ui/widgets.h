@@ -3,9 +3,13 @@
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QPushButton;
@@ -24,6 +28,10 @@ void setOpaque(QLabel* label, const QColor& colour);
 
 // A push button at `geometry`.
 QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry);
+
+// Gives the widget the palette it has with `colours`, each in its role.
+void setColours(QWidget* widget,
+                std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);
 
 // Sets the text colour of a button, label or edit.
 void setTextColour(QWidget* widget, const QColor& colour);
