@@ -3,6 +3,7 @@
 #include "lesson/keys.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,13 @@ std::optional<QByteArray> bytesOf(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+std::optional<QByteArray> digestOf(const std::optional<QByteArray>& bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    return QCryptographicHash::hash(*bytes, QCryptographicHash::Blake2b_256);
 }
 
 // Where the anchor `name` stands in the document; none: it has no such anchor.
@@ -67,30 +75,31 @@ HtmlView::HtmlView(const QString& fileName, QWidget* parent)
 std::optional<QByteArray> HtmlView::read(const QString& path)
 {
     std::optional<QByteArray> bytes = bytesOf(path);
-    shown_.push_back({path, bytes, {}});
+    shown_.push_back({path, digestOf(bytes), {}});
     return bytes;
 }
 
-QPixmap HtmlView::figure(const QString& path, qreal pixelRatio)
+QVariant HtmlView::figure(const QString& path, qreal pixelRatio)
 {
     const std::optional<QByteArray> bytes = read(path);
     if (!bytes)
         return {};
-    const auto before = std::find_if(
-        shownBefore_.begin(), shownBefore_.end(), [&path, &bytes](const ReadFile& file) {
-            return file.path == path && file.bytes == bytes && !file.figure.isNull();
+    ReadFile& now = shown_.back();
+    const auto before =
+        std::find_if(shownBefore_.begin(), shownBefore_.end(), [&now](const ReadFile& file) {
+            return file.path == now.path && file.digest == now.digest && !file.figure.isNull();
         });
-    QPixmap& figure = shown_.back().figure;
     if (before != shownBefore_.end()) {
-        figure = before->figure;
+        now.figure = before->figure;
     } else {
-        figure.loadFromData(*bytes);
-        figure.setDevicePixelRatio(pixelRatio);
+        now.figure.loadFromData(*bytes);
+        now.figure.setDevicePixelRatio(pixelRatio);
     }
-    return figure;
+    // Bytes that are no picture: the document shows what it shows for them.
+    return now.figure.isNull() ? QVariant(*bytes) : QVariant(now.figure);
 }
 
-// Every file is read here, so that the view knows the bytes of everything it shows.
+// Every file is read here, so that the view knows what it shows, file by file.
 // A figure "x.png" may have a twice as fine "x@2x.png" beside it; on a screen with more
 // than one device pixel per pixel that one is shown, in the place the page gives "x.png",
 // so that the figure stays sharp. Figures are decoded here, so that a page read anew takes
@@ -108,17 +117,14 @@ QVariant HtmlView::loadResource(int type, const QUrl& name)
     if (type == QTextDocument::ImageResource) {
         if (devicePixelRatioF() > 1) {
             const QFileInfo file(path);
-            const QPixmap fine = figure(file.dir().filePath(file.completeBaseName() +
-                                                            QStringLiteral("@2x.") + file.suffix()),
-                                        2);
-            if (!fine.isNull())
+            const QVariant fine =
+                figure(file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.") +
+                                           file.suffix()),
+                       2);
+            if (fine.typeId() == QMetaType::QPixmap)
                 return fine;
         }
-        const QPixmap plain = figure(path, 1);
-        if (!plain.isNull())
-            return plain;
-        // Bytes that are no picture: the document shows what it shows for them.
-        return shown_.back().bytes ? QVariant(*shown_.back().bytes) : QVariant();
+        return figure(path, 1);
     }
     const std::optional<QByteArray> bytes = read(path);
     return bytes ? QVariant(*bytes) : QVariant();
@@ -129,8 +135,9 @@ bool HtmlView::showsUnchanged(const QUrl& url) const
     if (shown_.empty() || shown_.front().path != url.toLocalFile() ||
         source().adjusted(QUrl::RemoveFragment) != url || shownPixelRatio_ != devicePixelRatioF())
         return false;
-    return std::all_of(shown_.begin(), shown_.end(),
-                       [](const ReadFile& file) { return bytesOf(file.path) == file.bytes; });
+    return std::all_of(shown_.begin(), shown_.end(), [](const ReadFile& file) {
+        return digestOf(bytesOf(file.path)) == file.digest;
+    });
 }
 
 void HtmlView::doSetSource(const QUrl& name, QTextDocument::ResourceType type)

@@ -33,16 +33,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A file as it was read for the page shown; no bytes: it could not be read. A figure
+    // A file as it was read for the page shown, by a digest of its bytes: the bytes
+    // themselves would double what the page holds; none: it could not be read. A figure
     // keeps its picture as decoded from those bytes.
     struct ReadFile {
         QString path;
-        std::optional<QByteArray> bytes;
+        std::optional<QByteArray> digest;
         QPixmap figure;
     };
 
     std::optional<QByteArray> read(const QString& path);
-    QPixmap figure(const QString& path, qreal pixelRatio);
+    // The figure as the document takes it: its picture; its bytes, when they are no picture;
+    // nothing, when it cannot be read.
+    QVariant figure(const QString& path, qreal pixelRatio);
     bool showsUnchanged(const QUrl& url) const;
 
     QString fileName_;
