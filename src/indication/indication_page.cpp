@@ -5,6 +5,7 @@
 #include "ui/announcement.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/screen_reader.h"
 #include "ui/surface.h"
 #include "ui/widgets.h"
 
@@ -131,6 +132,7 @@ IndicationPage::IndicationPage(const lesson::CaptionSource& captions, lesson::Ch
         QPushButton* b = ui::button(this, kCheckCaption, buttonGeometry(checks[i].place));
         b->setObjectName(checks[i].buttonName);
         b->setAccessibleName(accessibleNameOf(checks[i].channel));
+        ui::forgetUnheardInterface(b);
         checkButtons_[static_cast<std::size_t>(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { CheckButtonClick(i); });
         b->installEventFilter(this);

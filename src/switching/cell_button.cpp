@@ -75,8 +75,13 @@ CellButton::CellButton(CellHandler& handler, const Cell& cell, const QString& ca
     if (const QFont* font = cellFont(cell))
         setFont(*font);
     setText(caption);
-    setAccessibleName(accessibleNameOf(cell));
     ui::forgetUnheardInterface(this);
+}
+
+// Worked out when asked: 940 cells would otherwise hold a name each.
+QString CellButton::placeName() const
+{
+    return accessibleNameOf(cell_);
 }
 
 // With mouse tracking on, a move without a pressed button comes here as well. An enter comes

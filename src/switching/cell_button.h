@@ -30,6 +30,7 @@ public:
                QWidget* panel);
 
     const lesson::Cell& cell() const { return cell_; }
+    QString placeName() const override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "switching/field_layout.h"
 #include "ui/announcement.h"
 #include "ui/fonts.h"
+#include "ui/screen_reader.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -94,6 +95,7 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
     auto row = [&](int index, const QString& name, const QString& number, const Cell& first) {
         auto* panel = new ui::Panel(sheet, rowRect(index), Bevel::Lowered);
         panel->setAccessibleName(lesson::cellRowName(first));
+        ui::forgetUnheardInterface(panel);
         boldLabel(panel, name, {24, 16}, 11);
         boldLabel(panel, number, {32, 3}, 11);
         return panel;
@@ -119,6 +121,7 @@ void SwitchingPage::buildField(lesson::CrossConnectField& field, QWidget* sheet)
         const lesson::CardPanel& card = cards[k];
         auto* panel = new ui::Panel(sheet, cardRect(static_cast<int>(k)), Bevel::Lowered);
         panel->setAccessibleName(lesson::cellRowName(Cell::port(station, card.slot, 0)));
+        ui::forgetUnheardInterface(panel);
         centreLabel(boldLabel(panel, QString::number(card.slot), {}, 17), 8);
         centreLabel(boldLabel(panel, lesson::cardName(card.card), {}, 13), 32);
         for (int p = 0; p < card.ports; ++p)
@@ -170,9 +173,8 @@ void SwitchingPage::showCaption(const lesson::CrossConnectField& field, const Ce
     QAccessibleEvent changed(shown, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     // Away from the focus, the cell says which it is.
-    ui::announce(shown, shown->hasFocus()
-                            ? caption
-                            : shown->accessibleName() + QStringLiteral(": ") + caption);
+    ui::announce(shown,
+                 shown->hasFocus() ? caption : shown->placeName() + QStringLiteral(": ") + caption);
 }
 
 void SwitchingPage::ButtonClick(const Cell& cell)

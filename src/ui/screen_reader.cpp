@@ -154,8 +154,12 @@ void forgetUnheardInterface(QObject* object)
 {
     if (QAccessible::isActive())
         return;
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object))
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        // Qt's cache keeps its watch for the end of a widget whose interface it dropped; a
+        // widget just made has no other.
+        QObject::disconnect(object, &QObject::destroyed, nullptr, nullptr);
+    }
 }
 
 BuildingOffScreen::BuildingOffScreen()

@@ -20,9 +20,10 @@ namespace ui {
 void serveScreenReaders();
 
 // Qt makes an accessible interface at every event of a widget, also with no screen reader
-// listening, and keeps it as long as the widget lives: hundreds of cells would hold memory
-// that nothing reads. Called once a widget has its texts, this drops what Qt made for it
-// while no screen reader listens; one that asks later is given a fresh one.
+// listening, and keeps it, and its watch for the widget's end, as long as the widget lives:
+// hundreds of cells and labels would hold memory that nothing reads. Called as a widget is
+// made, once it has its texts and before anything else watches for its end, this drops both
+// while no screen reader listens; one that asks later is given a fresh interface.
 void forgetUnheardInterface(QObject* object);
 
 // While one lives, what widgets off the screen tell a screen reader is dropped. Pages built

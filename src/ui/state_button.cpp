@@ -7,7 +7,8 @@ namespace {
 
 class StateButton : public QAccessibleWidget {
 public:
-    explicit StateButton(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button)
+    explicit StateButton(StateCaptionButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
     {
     }
 
@@ -15,6 +16,8 @@ public:
     {
         if (t == QAccessible::Description)
             return button()->text();
+        if (t == QAccessible::Name)
+            return button()->placeName();
         return QAccessibleWidget::text(t);
     }
 
@@ -32,7 +35,7 @@ public:
     }
 
 private:
-    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    StateCaptionButton* button() const { return static_cast<StateCaptionButton*>(widget()); }
 };
 
 QAccessibleInterface* stateButtonFactory(const QString&, QObject* object)
@@ -50,6 +53,11 @@ StateCaptionButton::StateCaptionButton(QWidget* parent) : CachedButton(QString()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QString StateCaptionButton::placeName() const
+{
+    return accessibleName();
 }
 
 } // namespace ui

@@ -14,6 +14,10 @@ class StateCaptionButton : public CachedButton {
 
 public:
     explicit StateCaptionButton(QWidget* parent);
+
+    // Where the button stands, as a screen reader names it: by default its accessible name.
+    // A button that works it out when asked keeps no name of its own.
+    virtual QString placeName() const;
 };
 
 } // namespace ui

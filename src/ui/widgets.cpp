@@ -2,6 +2,7 @@
 
 #include "ui/cached_button.h"
 #include "ui/cached_label.h"
+#include "ui/screen_reader.h"
 
 #include <QHash>
 #include <QPainter>
@@ -48,6 +49,7 @@ QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& fon
         known = sizes.insert(key, size);
     }
     l->resize(*known);
+    forgetUnheardInterface(l);
     return l;
 }
 

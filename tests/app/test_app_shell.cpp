@@ -15,6 +15,7 @@
 #include "workbench_test_main.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -499,8 +500,10 @@ private Q_SLOTS:
             QWidget* now = QApplication::focusWidget();
             QVERIFY2(now != nullptr && tabs->widget(opened)->isAncestorOf(now),
                      qPrintable(now ? now->objectName() : QStringLiteral("no focus")));
-            QVERIFY2(now->accessibleName().startsWith(focused),
-                     qPrintable(now->objectName() + QStringLiteral(": ") + now->accessibleName()));
+            const QString name =
+                QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(focused),
+                     qPrintable(now->objectName() + QStringLiteral(": ") + name));
         }
     }
 

@@ -278,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(b->font().pixelSize(), fontPixels);
         QCOMPARE(b->font().strikeOut(), struckOut);
         QCOMPARE(b->objectName(), objectName);
-        QCOMPARE(b->accessibleName(), accessibleName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), accessibleName);
         QCOMPARE(b->text(), QStringLiteral("xxx"));
     }
 
