@@ -3,10 +3,10 @@
 #include "lesson/keys.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,13 +27,6 @@ std::optional<QByteArray> bytesOf(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
-}
-
-std::optional<QByteArray> digestOf(const std::optional<QByteArray>& bytes)
-{
-    if (!bytes)
-        return std::nullopt;
-    return QCryptographicHash::hash(*bytes, QCryptographicHash::Blake2b_256);
 }
 
 // Where the anchor `name` stands in the document; none: it has no such anchor.
@@ -70,6 +63,13 @@ HtmlView::HtmlView(const QString& fileName, QWidget* parent)
     QFont reading = font();
     reading.setPixelSize(15);
     setFont(reading);
+}
+
+std::optional<HtmlView::Digest> HtmlView::digestOf(const std::optional<QByteArray>& bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    return Digest{bytes->size(), qHash(*bytes)};
 }
 
 std::optional<QByteArray> HtmlView::read(const QString& path)

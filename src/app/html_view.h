@@ -33,15 +33,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A file as it was read for the page shown, by a digest of its bytes: the bytes
-    // themselves would double what the page holds; none: it could not be read. A figure
+    // What a file held, by its length and a 64-bit hash of its bytes: keeping the bytes would
+    // double what the page holds, and two versions of a file that agree in both are not to be
+    // expected.
+    struct Digest {
+        qsizetype size = 0;
+        size_t hash = 0;
+        bool operator==(const Digest&) const = default;
+    };
+    // A file as it was read for the page shown; no digest: it could not be read. A figure
     // keeps its picture as decoded from those bytes.
     struct ReadFile {
         QString path;
-        std::optional<QByteArray> digest;
+        std::optional<Digest> digest;
         QPixmap figure;
     };
 
+    static std::optional<Digest> digestOf(const std::optional<QByteArray>& bytes);
     std::optional<QByteArray> read(const QString& path);
     // The figure as the document takes it: its picture; its bytes, when they are no picture;
     // nothing, when it cannot be read.
