@@ -26,9 +26,9 @@ test: build
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer, but for
 # the real-display tests (label desktop): their reliability under the sanitizers is unproven.
-# -O1, as
-# the sanitizers advise: unoptimised, the test's 2,000 shuffles of 2,000,000 draws each take
-# minutes on a small machine, too close to Qt Test's five-minute limit per test function.
+# -O1, as the sanitizers advise: unoptimised, the test's 2,000 shuffles of 2,000,000 draws each
+# take minutes on a small machine, too close to Qt Test's five-minute limit per test function.
+# tests/sanitizers/run-suite runs a test once more when only LeakSanitizer's own tracer failed.
 ASAN_BUILD ?= build-asan
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DWORKBENCH_WERROR=ON \
@@ -38,7 +38,7 @@ test-asan: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -LE desktop
+	  $(CURDIR)/tests/sanitizers/run-suite -j $(JOBS) -LE desktop
 
 # The Debian package, built into $(BUILD)/; stale packages go first so that one is left.
 package: build
