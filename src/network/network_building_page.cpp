@@ -79,10 +79,7 @@ NetworkBuildingPage::NetworkBuildingPage(lesson::Lesson& lesson, QWidget* parent
         radio->setGeometry(QRect(kOvals[i] + kRadioOffset, kRadioSize));
         radio->setFont(ui::font(16, ui::Bold));
         ui::setTextColour(radio, ui::colour::Navy);
-        QPalette p = radio->palette();
-        p.setColor(QPalette::Window, ui::colour::White);
-        radio->setPalette(p);
-        radio->setAutoFillBackground(true);
+        ui::setOpaque(radio, ui::colour::White);
         radio->setMouseTracking(true);
         radio->installEventFilter(this);
         radioButtons_[i] = radio;

@@ -104,10 +104,8 @@ RegistrationPage::RegistrationPage(lesson::Lesson& lesson, QWidget* parent)
         block.commands->setGeometry(QRect(m.commandBox, kCommandBoxSize));
         block.commands->setFont(ui::font(11, ui::Bold));
         block.commands->setTabChangesFocus(true); // commands hold no tabs; Tab moves on
-        QPalette console = block.commands->palette();
-        console.setColor(QPalette::Base, ui::colour::MenuText);
-        console.setColor(QPalette::Text, ui::colour::Yellow);
-        block.commands->setPalette(console);
+        ui::setColours(block.commands, {{QPalette::Base, ui::colour::MenuText},
+                                        {QPalette::Text, ui::colour::Yellow}});
         block.commands->setAccessibleName(QStringLiteral("Команды мультиплексора станции ") +
                                           letter);
         block.commands->setAccessibleDescription(

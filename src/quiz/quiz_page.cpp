@@ -32,23 +32,15 @@ constexpr AnswerButton kAnswerButtons[3] = {
 };
 constexpr QSize kAnswerButtonSize{1081, 25};
 
-void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(role, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 QuizPage::QuizPage(lesson::Lesson& lesson, std::function<void()> showStartPage, QWidget* parent)
     : QWidget(parent), lesson_(lesson), showStartPage_(std::move(showStartPage))
 {
     auto* teal = new ui::Panel(this, {});
-    setBackground(teal, QPalette::Window, ui::colour::Teal);
+    ui::setOpaque(teal, ui::colour::Teal);
     // The style's focus frame is drawn in the highlight colour, which hardly shows on teal.
-    setBackground(teal, QPalette::Highlight, ui::colour::Yellow);
+    ui::setColours(teal, {{QPalette::Highlight, ui::colour::Yellow}});
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(teal);
@@ -71,7 +63,7 @@ QuizPage::QuizPage(lesson::Lesson& lesson, std::function<void()> showStartPage, 
     questionBox_->setFont(ui::font(19, ui::Bold));
     questionBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     questionBox_->setTabChangesFocus(true); // nothing typed is read; Tab moves on to the answers
-    setBackground(questionBox_, QPalette::Base, ui::colour::Teal);
+    ui::setOpaque(questionBox_, ui::colour::Teal, QPalette::Base);
     ui::setTextColour(questionBox_, ui::colour::WindowText);
     auto* questionLayout = new QVBoxLayout(questionStrip);
     questionLayout->setContentsMargins(0, 0, 0, 1);
@@ -97,7 +89,7 @@ QuizPage::QuizPage(lesson::Lesson& lesson, std::function<void()> showStartPage, 
 
     auto* answerStrip = new ui::Panel(teal, {}, ui::Bevel::Lowered);
     answerStrip->setObjectName(QStringLiteral("Panel40"));
-    setBackground(answerStrip, QPalette::Window, ui::colour::Teal);
+    ui::setOpaque(answerStrip, ui::colour::Teal);
     answerStrip->setFixedHeight(123);
     strips->addWidget(answerStrip);
     // On a smaller page the page scrolls, rather than the bottom strip covering the frame.

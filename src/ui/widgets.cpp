@@ -53,12 +53,10 @@ QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& fon
     return l;
 }
 
-void setOpaque(QLabel* label, const QColor& colour)
+void setOpaque(QWidget* widget, const QColor& colour, QPalette::ColorRole role)
 {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    label->setPalette(p);
-    label->setAutoFillBackground(true);
+    setColours(widget, {{role, colour}});
+    widget->setAutoFillBackground(true);
 }
 
 QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry)

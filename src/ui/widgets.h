@@ -23,8 +23,8 @@ namespace ui {
 QLabel* label(QWidget* parent, const QString& text, QPoint pos, const QFont& font,
               const QColor& colour = QColor(0, 0, 0));
 
-// Gives a label an opaque background of `colour`.
-void setOpaque(QLabel* label, const QColor& colour);
+// Gives a widget an opaque background of `colour`, in `role` of its palette.
+void setOpaque(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::Window);
 
 // A push button at `geometry`.
 QPushButton* button(QWidget* parent, const QString& text, const QRect& geometry);
